@@ -1,47 +1,71 @@
 #!/usr/bin/env bash
 # Measures start-up under Xvfb: milliseconds from launch until the window is
-# mapped, and peak resident memory, as the median of 10 runs after one
-# warm-up, for number-tool and for a minimal Qt 6 Widgets window built the
-# same way, and for that window showing one label (the floor for a window
-# with any text). Builds build/release first if needed.
+# mapped, and peak resident memory. Compares number-tool with three minimal
+# Qt 6 Widgets windows built the same way: one holding the same kinds of
+# widget built in code (entry field, four buttons, plain text area), one
+# showing a label (the floor for a window with any text), and an empty one.
+# The programs run side by side in one run: RUNS rounds (10 unless set),
+# each starting every program once in a rotating order, after one warm-up
+# each; the figures are medians, and the last columns divide them by the
+# widgets window's. Builds build/release first if needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
+runs=${RUNS:-10}
 ensure_packages "${NUMBER_TOOL_PACKAGES[@]}" xvfb
 configure build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 build build/release number-tool minimal_window startup_probe >/dev/null
 
+# With two cores or more, the X server keeps the second and the programs the
+# first, so that no figure depends on where the scheduler put a run.
+server_cpu=()
+program_cpu=()
+if [ "$(nproc)" -ge 2 ]; then
+    server_cpu=(taskset -c 1)
+    program_cpu=(taskset -c 0)
+fi
+
 display=:95
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp &
+"${server_cpu[@]}" Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp &
 xvfb_pid=$!
-runtime_dir=
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "${runtime_dir:-/nonexistent}"' EXIT
+scratch=$(mktemp -d)
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 sleep 1
 export DISPLAY=$display
-runtime_dir=$(mktemp -d)
-export XDG_RUNTIME_DIR=$runtime_dir
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR=$scratch/runtime
 
-probe=build/release/bench/startup_probe
+probe=("${program_cpu[@]}" build/release/bench/startup_probe)
+names=(number-tool widgets-window label-window empty-window)
+commands=("build/release/app/qt/number-tool" "build/release/bench/minimal_window widgets"
+          "build/release/bench/minimal_window label" "build/release/bench/minimal_window")
+
+for command in "${commands[@]}"; do
+    # shellcheck disable=SC2086 # a command and its argument
+    "${probe[@]}" $command >/dev/null
+done
+for round in $(seq "$runs"); do
+    for offset in "${!commands[@]}"; do
+        program=$(((round + offset) % ${#commands[@]}))
+        # shellcheck disable=SC2086
+        "${probe[@]}" ${commands[$program]} >>"$scratch/${names[$program]}"
+    done
+done
 
 # median FILE COLUMN
 median() {
-    sort -n -k "$2" "$1" | awk -v column="$2" '{ values[NR] = $column } END { print (values[5] + values[6]) / 2 }'
+    sort -n -k "$2" "$1" | awk -v column="$2" '{ values[NR] = $column }
+        END { print (NR % 2) ? values[(NR + 1) / 2] : (values[NR / 2] + values[NR / 2 + 1]) / 2 }'
 }
 
-measure() {
-    local name=$1 runs
-    shift
-    runs=$(mktemp)
-    "$probe" "$@" >/dev/null
-    for _ in $(seq 10); do
-        "$probe" "$@" >>"$runs"
-    done
-    printf '%-16s %8s ms %10s KiB\n' "$name" "$(median "$runs" 1)" "$(median "$runs" 2)"
-    rm -f "$runs"
-}
-
-echo "Start-up on $(nproc) cores, $(uname -m), Xvfb, median of 10 after one warm-up:"
-measure number-tool build/release/app/qt/number-tool
-measure minimal-window build/release/bench/minimal_window
-measure label-window build/release/bench/minimal_window label
+echo "Start-up on $(nproc) cores, $(uname -m), Xvfb, median of $runs side by side:"
+printf '%-15s %9s %11s %17s\n' program start-up memory "÷ widgets window"
+widgets_ms=$(median "$scratch/widgets-window" 1)
+widgets_kib=$(median "$scratch/widgets-window" 2)
+for name in "${names[@]}"; do
+    ms=$(median "$scratch/$name" 1)
+    kib=$(median "$scratch/$name" 2)
+    awk -v name="$name" -v ms="$ms" -v kib="$kib" -v wms="$widgets_ms" -v wkib="$widgets_kib" \
+        'BEGIN { printf "%-15s %6.1f ms %7d KiB %8.3f %7.3f\n", name, ms, kib, ms / wms, kib / wkib }'
+done
