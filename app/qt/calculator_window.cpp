@@ -5,19 +5,29 @@
 #include "ui_calculator_window.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QShortcut>
+
+#include <cstring>
 
 namespace {
 
-// Every size the build put into the resources.
-QIcon applicationIcon()
+// The icon in every size the build made raw pixels for.
+QIcon iconFromBuiltPixels()
 {
     QIcon icon;
-    for (QDirIterator sizes(":/icons"); sizes.hasNext();) {
-        icon.addFile(sizes.next());
+    for (const int side : {NUMBER_TOOL_WINDOW_ICON_SIZES}) {
+        const QByteArray pixels = QResource(QStringLiteral(":/icons/number-tool-%1.argb").arg(side)).uncompressedData();
+        QImage image(side, side, QImage::Format_ARGB32);
+        if (pixels.size() != image.sizeInBytes()) {
+            continue;
+        }
+        std::memcpy(image.bits(), pixels.constData(), static_cast<std::size_t>(pixels.size()));
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
 }
@@ -45,7 +55,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
           .reasonView = QtLabelView(ui->reasonLine),
       }
 {
-    setWindowIcon(applicationIcon());
+    setWindowIcon(iconFromBuiltPixels());
     // Room for two lines of reasons, so that the layout does not jump as
     // the sentence changes length with every keystroke.
     ui->reasonLine->setMinimumHeight(2 * ui->reasonLine->fontMetrics().lineSpacing());

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QTest>
@@ -161,12 +163,19 @@ TEST_F(CalculatorWindowTest, ControlsHaveAccessibleNamesMnemonicsAndTabOrder)
     }
 }
 
-TEST_F(CalculatorWindowTest, HasItsTitleAndIconInEverySize)
+TEST_F(CalculatorWindowTest, HasItsTitleAndTheIconsPicturesInTheWindowsSizes)
 {
     EXPECT_EQ(window.windowTitle(), "Number Tool");
-    const QList<QSize> sizes = window.windowIcon().availableSizes();
-    for (const int side : {NUMBER_TOOL_ICON_SIZES}) {
-        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+    const QIcon icon = window.windowIcon();
+    for (const int side : {NUMBER_TOOL_WINDOW_ICON_SIZES}) {
+        ASSERT_TRUE(icon.availableSizes().contains(QSize(side, side))) << side;
+        const QImage rendering(QStringLiteral(NUMBER_TOOL_ICON_DIR "/number-tool-%1.png").arg(side));
+        ASSERT_FALSE(rendering.isNull()) << side;
+        // Both sides go through the same premultiplication, so a faithful
+        // copy of the pixels compares equal.
+        EXPECT_EQ(icon.pixmap(side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  rendering.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << side;
     }
 }
 
