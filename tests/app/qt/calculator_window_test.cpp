@@ -196,6 +196,28 @@ TEST_F(CalculatorWindowTest, KeepsEveryControlWholeAtAnySizeFromTheMinimumUp)
     }
 }
 
+// The reason line shows the whole sentence at any size, however many lines
+// it takes there, and keeps room for two, so that a shorter sentence leaves
+// the layout where it was.
+TEST_F(CalculatorWindowTest, ReasonLineShowsEveryLineAndKeepsRoomForTwo)
+{
+    const int twoLines = 2 * reasonLine->fontMetrics().lineSpacing();
+    for (const QSize size : {window.minimumSize(), QSize(900, 700)}) {
+        window.resize(size);
+        for (const char* typed : {"", "72", "-72", "0.5", "-0.5", "-99999999999"}) {
+            input->setText(typed);
+            QApplication::processEvents();
+            EXPECT_GE(reasonLine->height(), twoLines) << typed;
+            EXPECT_GE(reasonLine->height(), reasonLine->heightForWidth(reasonLine->width())) << typed;
+            EXPECT_TRUE(window.rect().contains(reasonLine->geometry())) << typed;
+        }
+    }
+    // The longest sentence takes more than two lines in the smallest window.
+    window.resize(window.minimumSize());
+    QApplication::processEvents();
+    EXPECT_GT(reasonLine->heightForWidth(reasonLine->width()), twoLines);
+}
+
 TEST_F(CalculatorWindowTest, FollowsTheDesktopPalette)
 {
     const QPalette previous = QApplication::palette();

@@ -1,0 +1,27 @@
+#pragma once
+
+// The line that says why buttons are off: a word-wrapped label that takes
+// the width the window gives it and as many lines there as the sentence
+// needs, never fewer than two, so that the layout does not jump as the
+// sentence changes length with every keystroke. What it says is the
+// Controller's.
+
+#include <QLabel>
+
+class ReasonLine : public QLabel {
+public:
+    explicit ReasonLine(QWidget* parent = nullptr);
+
+    // The sentence wraps to any width, and the buttons above decide the
+    // window's, so neither hint lays the sentence out: QLabel would do so up
+    // to five times, at trial widths, on every change. The height at the
+    // width given is QLabel's heightForWidth.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QSize twoLines() const;
+};
