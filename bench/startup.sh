@@ -17,22 +17,17 @@ ensure_packages "${NUMBER_TOOL_PACKAGES[@]}" xvfb
 configure build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 build build/release number-tool minimal_window startup_probe >/dev/null
 
+scratch=$(mktemp -d)
+xvfb_pid=
+trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
+start_xvfb -screen 0 1280x800x24
 # With two cores or more, the X server keeps the second and the programs the
 # first, so that no figure depends on where the scheduler put a run.
-server_cpu=()
 program_cpu=()
 if [ "$(nproc)" -ge 2 ]; then
-    server_cpu=(taskset -c 1)
+    taskset -pc 1 "$xvfb_pid" >/dev/null
     program_cpu=(taskset -c 0)
 fi
-
-display=:95
-"${server_cpu[@]}" Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp &
-xvfb_pid=$!
-scratch=$(mktemp -d)
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-sleep 1
-export DISPLAY=$display
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
 

@@ -52,3 +52,24 @@ configure_and_build() {
     configure "$@"
     build "$1"
 }
+
+# start_xvfb [XVFB_ARGUMENTS...]: starts a virtual X server on a free
+# display and returns once it accepts clients, with DISPLAY naming it and
+# xvfb_pid its process, for the caller to stop. Like a desktop's server, it
+# stays up between clients (-noreset) instead of resetting whenever the last
+# one leaves, which would refuse a client that connects meanwhile.
+start_xvfb() {
+    local ready number
+    ready=$(mktemp -u)
+    mkfifo "$ready"
+    Xvfb -displayfd 3 -noreset -nolisten tcp "$@" 3>"$ready" &
+    xvfb_pid=$!
+    # The display's number, written once it is ready; nothing if it failed.
+    read -r number <"$ready" || true
+    rm -f "$ready"
+    if [ -z "$number" ]; then
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
+    export DISPLAY=:$number
+}
