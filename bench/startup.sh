@@ -21,13 +21,11 @@ scratch=$(mktemp -d)
 xvfb_pid=
 trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
 start_xvfb -screen 0 1280x800x24
-# With two cores or more, the X server keeps the second and the programs the
-# first, so that no figure depends on where the scheduler put a run.
-program_cpu=()
-if [ "$(nproc)" -ge 2 ]; then
-    taskset -pc 1 "$xvfb_pid" >/dev/null
-    program_cpu=(taskset -c 0)
-fi
+# The X server and the programs share one core, so that no figure depends
+# on where the scheduler put a run, nor on how long an idle virtual core
+# takes to wake for each request the program sends.
+taskset -pc 0 "$xvfb_pid" >/dev/null
+program_cpu=(taskset -c 0)
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
 
