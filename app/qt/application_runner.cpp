@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -32,31 +33,38 @@ std::string_view requestedPlatform(int argc, char** argv)
 }
 
 // X11 and Wayland need a display server; other platforms, such as
-// offscreen or vnc, bring their own.
-bool hasDisplay(int argc, char** argv)
+// offscreen or vnc, bring their own. A list ("wayland;xcb") is tried in
+// order.
+bool needsDisplayServer(std::string_view platform)
 {
-    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")) {
-        return true;
-    }
-    const std::string_view platform = requestedPlatform(argc, argv);
-    return !platform.empty() && !platform.starts_with("xcb") && !platform.starts_with("wayland");
+    return platform.empty() || platform.starts_with("xcb") || platform.starts_with("wayland");
 }
 
-// The display servers the platform will try to reach, as the environment
-// names them: "WAYLAND_DISPLAY=wayland-0 or DISPLAY=:0".
-std::string displaysTried(int argc, char** argv)
+bool hasDisplay(int argc, char** argv)
 {
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || !needsDisplayServer(requestedPlatform(argc, argv));
+}
+
+// Why the window could not open, as far as the environment tells: the
+// display servers the platform tried to reach, "no display server answered
+// at WAYLAND_DISPLAY=wayland-0 or DISPLAY=:0.", or the platform that needs
+// none.
+std::string openingFailure(int argc, char** argv)
+{
+    const std::string platform(requestedPlatform(argc, argv));
+    if (!needsDisplayServer(platform)) {
+        return "the platform " + platform + " could not be started.";
+    }
     std::string tried;
     for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
         if (isSet(variable)) {
             tried += (tried.empty() ? "" : " or ") + std::string(variable) + "=" + std::getenv(variable);
         }
     }
-    const std::string_view platform = requestedPlatform(argc, argv);
     if (!platform.empty()) {
-        tried += (tried.empty() ? "the platform " : " through the platform ") + std::string(platform);
+        tried += " through the platform " + platform;
     }
-    return tried;
+    return "no display server answered at " + tried + ".";
 }
 
 // Whoever asks for Qt's plugin or logging output gets all of it.
@@ -66,21 +74,23 @@ bool debuggingStartUp()
 }
 
 // While the platform starts, what Qt and the display libraries write to
-// standard error goes to a scratch file instead: their warnings about each
-// platform they try are noise to a user whose window opens, and to one whose
-// window cannot open, one plain line says more.
+// standard error is discarded: their warnings about each platform they try
+// are noise to a user whose window opens, and to one whose window cannot
+// open, one plain line says more.
 class StartUpQuiet {
 public:
     StartUpQuiet()
     {
         std::fflush(stderr);
-        _saved = dup(STDERR_FILENO);
-        std::FILE* scratch = std::tmpfile();
-        if (_saved < 0 || scratch == nullptr) {
+        const int discard = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (discard < 0) {
             return;
         }
-        dup2(fileno(scratch), STDERR_FILENO);
-        std::fclose(scratch);
+        _saved = dup(STDERR_FILENO);
+        if (_saved >= 0) {
+            dup2(discard, STDERR_FILENO);
+        }
+        close(discard);
     }
     ~StartUpQuiet() { restore(); }
     StartUpQuiet(const StartUpQuiet&) = delete;
@@ -102,12 +112,12 @@ private:
 };
 
 StartUpQuiet* startUpQuiet = nullptr;
-std::string displays;
+std::string failure;
 
 // While the platform starts, a fatal message (no display reachable, no
 // platform plugin) ends the program with one line and status 1 instead of
 // an abort.
-void startupMessageHandler(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
+void startupMessageHandler(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*message*/)
 {
     if (type != QtFatalMsg) {
         return;
@@ -115,12 +125,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& /*context*/
     if (startUpQuiet != nullptr) {
         startUpQuiet->restore();
     }
-    if (displays.empty()) {
-        std::fprintf(stderr, "number-tool: the window could not be opened: %s\n", message.toLocal8Bit().constData());
-    } else {
-        std::fprintf(stderr, "number-tool: the window could not be opened: no display server answered at %s.\n",
-                     displays.c_str());
-    }
+    std::fprintf(stderr, "number-tool: the window could not be opened: %s\n", failure.c_str());
     std::_Exit(1);
 }
 
@@ -138,7 +143,7 @@ int runApplication(int argc, char** argv)
     if (debuggingStartUp()) {
         application.emplace(argc, argv);
     } else {
-        displays = displaysTried(argc, argv);
+        failure = openingFailure(argc, argv);
         StartUpQuiet quiet;
         startUpQuiet = &quiet;
         const QtMessageHandler defaultMessageHandler = qInstallMessageHandler(startupMessageHandler);
