@@ -59,17 +59,23 @@ configure_and_build() {
 # stays up between clients (-noreset) instead of resetting whenever the last
 # one leaves, which would refuse a client that connects meanwhile.
 start_xvfb() {
-    local ready number
+    local ready log number
     ready=$(mktemp -u)
+    log=$(mktemp)
     mkfifo "$ready"
-    Xvfb -displayfd 3 -noreset -nolisten tcp "$@" 3>"$ready" &
+    # Its messages (one for each display it finds taken) are shown only if
+    # it fails.
+    Xvfb -displayfd 3 -noreset -nolisten tcp "$@" 3>"$ready" >"$log" 2>&1 &
     xvfb_pid=$!
     # The display's number, written once it is ready; nothing if it failed.
     read -r number <"$ready" || true
     rm -f "$ready"
     if [ -z "$number" ]; then
-        echo "Xvfb did not start" >&2
+        echo "Xvfb did not start:" >&2
+        cat "$log" >&2
+        rm -f "$log"
         return 1
     fi
+    rm -f "$log"
     export DISPLAY=:$number
 }
