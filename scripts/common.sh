@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # sets variables for the scripts that source it
 # Shared by the scripts that build: installs missing Debian packages and
 # configures and builds a build tree. Sourced, not run.
 
