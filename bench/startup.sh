@@ -25,11 +25,10 @@ start_xvfb -screen 0 1280x800x24
 # on where the scheduler put a run, nor on how long an idle virtual core
 # takes to wake for each request the program sends.
 taskset -pc 0 "$xvfb_pid" >/dev/null
-program_cpu=(taskset -c 0)
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
 
-probe=("${program_cpu[@]}" build/release/bench/startup_probe)
+probe=(taskset -c 0 build/release/bench/startup_probe)
 names=(number-tool widgets-window label-window empty-window)
 commands=("build/release/app/qt/number-tool" "build/release/bench/minimal_window widgets"
           "build/release/bench/minimal_window label" "build/release/bench/minimal_window")

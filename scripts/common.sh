@@ -70,13 +70,8 @@ start_xvfb() {
     xvfb_pid=$!
     # The display's number, written once it is ready; nothing if it failed.
     read -r number <"$ready" || true
-    rm -f "$ready"
-    if [ -z "$number" ]; then
-        echo "Xvfb did not start:" >&2
-        cat "$log" >&2
-        rm -f "$log"
-        return 1
-    fi
-    rm -f "$log"
+    [ -n "$number" ] || { echo "Xvfb did not start:"; cat "$log"; } >&2
+    rm -f "$ready" "$log"
+    [ -n "$number" ] || return 1
     export DISPLAY=:$number
 }

@@ -1,11 +1,10 @@
 #include "app/qt/reason_line.h"
 
-#include <QEvent>
+#include <algorithm>
 
 ReasonLine::ReasonLine(QWidget* parent) : QLabel(parent)
 {
     setWordWrap(true);
-    setMinimumHeight(twoLines().height());
 }
 
 QSize ReasonLine::sizeHint() const
@@ -18,12 +17,9 @@ QSize ReasonLine::minimumSizeHint() const
     return twoLines();
 }
 
-void ReasonLine::changeEvent(QEvent* event)
+int ReasonLine::heightForWidth(int width) const
 {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange) {
-        setMinimumHeight(twoLines().height());
-    }
+    return std::max(QLabel::heightForWidth(width), twoLines().height());
 }
 
 QSize ReasonLine::twoLines() const

@@ -14,13 +14,11 @@ public:
 
     // The sentence wraps to any width, and the buttons above decide the
     // window's, so neither hint lays the sentence out: QLabel would do so up
-    // to five times, at trial widths, on every change. The height at the
-    // width given is QLabel's heightForWidth.
+    // to five times, at trial widths, on every change. Only the height at
+    // the width given does.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-protected:
-    void changeEvent(QEvent* event) override;
+    int heightForWidth(int width) const override;
 
 private:
     QSize twoLines() const;
