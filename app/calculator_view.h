@@ -12,6 +12,12 @@
 
 class NumberFormatter;
 
+// When a screen reader is told a new accessible description at once: only
+// when it differs from the one it replaces (the reasons, which change with
+// the text), or even when it is the same (a refusal, which is news each
+// time).
+enum class Telling { IfChanged, Always };
+
 class TextField {
 public:
     virtual ~TextField() = default;
@@ -28,8 +34,9 @@ public:
     // The separators the field shows and reads numbers with: the locale's.
     virtual NumberSymbols numberSymbols() const = 0;
     // What assistive technology reads out about the field, besides its name
-    // and its text; setting an unchanged text tells nobody.
-    virtual void setAccessibleDescription(const std::string& description) = 0;
+    // and its text, when the field gets the focus; a screen reader also says
+    // it at once as the telling asks.
+    virtual void setAccessibleDescription(const std::string& description, Telling telling) = 0;
 };
 
 class PushButton {
@@ -44,6 +51,7 @@ class TextView {
 public:
     virtual ~TextView() = default;
 
-    // Replaces the whole text.
+    // Replaces the whole text. The result area also says it to screen
+    // readers at once, each time.
     virtual void setString(const std::string& text) = 0;
 };

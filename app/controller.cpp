@@ -155,18 +155,18 @@ void Controller::controlTextDidChange()
         buttons.at(i)->setToolTip(ButtonReasons::toolTip(buttonTexts.at(i).purpose, disabledBecause.at(i)));
         reasons.at(i) = {buttonTexts.at(i).name, disabledBecause.at(i)};
     }
-    setReason(ButtonReasons::sentence(reasons, numberSymbols));
+    setReason(ButtonReasons::sentence(reasons, numberSymbols), Telling::IfChanged);
 }
 
 void Controller::controlDidFailToValidate(const std::string& refusedText)
 {
-    setReason(ButtonReasons::refusal(refusedText));
+    setReason(ButtonReasons::refusal(refusedText), Telling::Always);
 }
 
-void Controller::setReason(const std::string& reason)
+void Controller::setReason(const std::string& reason, Telling telling)
 {
     reasonView->setString(reason);
-    inputField->setAccessibleDescription(reason);
+    inputField->setAccessibleDescription(reason, telling);
 }
 
 void Controller::setResult(const std::optional<std::string>& text)

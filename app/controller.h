@@ -55,7 +55,7 @@ public:
     bool applicationShouldTerminateAfterLastWindowClosed() const { return true; }
 
 private:
-    void setReason(const std::string& reason);
+    void setReason(const std::string& reason, Telling telling);
 
     std::string squareRootSymbol;
     // The entry field's, fetched with the radical sign.

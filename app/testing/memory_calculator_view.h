@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 class MemoryTextField : public TextField {
 public:
@@ -44,10 +45,19 @@ public:
     float floatValue() const override { return _floatValue; }
     void setFormatter(std::unique_ptr<NumberFormatter> formatter) override { _formatter = std::move(formatter); }
     NumberSymbols numberSymbols() const override { return _numberSymbols; }
-    void setAccessibleDescription(const std::string& description) override { _accessibleDescription = description; }
+    // Records what a screen reader would be told at once.
+    void setAccessibleDescription(const std::string& description, Telling telling) override
+    {
+        if (telling == Telling::Always || description != _accessibleDescription) {
+            _toldDescriptions.push_back(description);
+        }
+        _accessibleDescription = description;
+    }
 
     const NumberFormatter* formatter() const { return _formatter.get(); }
     const std::string& accessibleDescription() const { return _accessibleDescription; }
+    // Every description a screen reader was told at once, in order.
+    const std::vector<std::string>& toldDescriptions() const { return _toldDescriptions; }
 
 private:
     std::string _text;
@@ -56,6 +66,7 @@ private:
     std::unique_ptr<NumberFormatter> _formatter;
     NumberSymbols _numberSymbols;
     std::string _accessibleDescription;
+    std::vector<std::string> _toldDescriptions;
 };
 
 class MemoryPushButton : public PushButton {

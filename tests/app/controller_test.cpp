@@ -9,6 +9,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -222,6 +223,24 @@ TEST_F(ControllerTest, ARefusalIsExplainedUntilTheNextChange)
 
     EXPECT_TRUE(insert("3"));
     EXPECT_EQ(view.reasonView.string(), "As Fraction is off because the number is an integer: type a decimal, such as 0.75.");
+}
+
+TEST_F(ControllerTest, AScreenReaderIsToldEveryRefusalButOnlyChangedReasons)
+{
+    const std::string integer = "As Fraction is off because the number is an integer: type a decimal, such as 0.75.";
+    const std::string refusal =
+        "“a” is not a number: only digits, one decimal separator and a leading minus can be entered.";
+    const std::vector<std::string>& told = view.inputField.toldDescriptions();
+    const std::size_t before = told.size();
+    // "1", "12" and "123" have one sentence; the same refusal twice is news
+    // twice, and the sentence after it is news again.
+    EXPECT_TRUE(insert("1"));
+    EXPECT_TRUE(insert("2"));
+    EXPECT_FALSE(insert("a"));
+    EXPECT_FALSE(insert("a"));
+    EXPECT_TRUE(insert("3"));
+    const std::vector<std::string> expected = {integer, refusal, refusal, integer};
+    EXPECT_EQ(std::vector<std::string>(told.begin() + static_cast<std::ptrdiff_t>(before), told.end()), expected);
 }
 
 TEST_F(ControllerTest, ARefusalQuotesTheTextOnOneShortLine)
