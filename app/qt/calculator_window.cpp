@@ -1,7 +1,9 @@
 #include "app/qt/calculator_window.h"
 
 #include "app/controller_connection.h"
+#include "app/qt/accessibility.h"
 #include "app/qt/answer_copier.h"
+#include "app/qt/focus_after_click.h"
 #include "ui_calculator_window.h"
 
 #include <QCoreApplication>
@@ -34,6 +36,9 @@ QIcon iconFromBuiltPixels()
 
 std::unique_ptr<Ui::CalculatorWindow> loadInterface(QWidget& window)
 {
+    // Before any widget exists, so that each is made known with its own
+    // interface.
+    installAccessibleInterfaces();
     auto ui = std::make_unique<Ui::CalculatorWindow>();
     ui->setupUi(&window);
     return ui;
@@ -44,10 +49,11 @@ std::unique_ptr<Ui::CalculatorWindow> loadInterface(QWidget& window)
 CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QWidget(parent),
       ui(loadInterface(*this)),
+      announcer(ui->reasonLine),
       controls{
-          .inputField = QtTextField(ui->inputField),
+          .inputField = QtTextField(ui->inputField, &announcer),
           .squareRootField = QtTextField(ui->squareRootField),
-          .resultView = QtTextView(ui->resultView),
+          .resultView = QtTextView(ui->resultView, &announcer),
           .factorButton = QtPushButton(ui->factorButton),
           .squareRootButton = QtPushButton(ui->squareRootButton),
           .primeButton = QtPushButton(ui->primeButton),
@@ -66,6 +72,10 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     connectAction(ui->squareRootButton, &Controller::squareRoot);
     connectAction(ui->primeButton, &Controller::prime);
     connectAction(ui->asFractionButton, &Controller::asFraction);
+    auto* focus = new FocusAfterClick(ui->inputField, this);
+    for (QAbstractButton* button : {ui->factorButton, ui->squareRootButton, ui->primeButton, ui->asFractionButton}) {
+        focus->watch(button);
+    }
 
     auto* clear = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(clear, &QShortcut::activated, this, [this] {
@@ -91,8 +101,5 @@ CalculatorWindow::~CalculatorWindow() = default;
 
 void CalculatorWindow::connectAction(QAbstractButton* button, void (Controller::*action)())
 {
-    connect(button, &QAbstractButton::clicked, this, [this, action] {
-        (controller.*action)();
-        ui->inputField->setFocus();
-    });
+    connect(button, &QAbstractButton::clicked, this, [this, action] { (controller.*action)(); });
 }

@@ -3,10 +3,11 @@
 // The calculator's window: loads the interface definition, binds its
 // controls to the one Controller and routes the widgets' events to it. It
 // makes no decision of its own; every behaviour is the Controller's, but for
-// what belongs to the widgets: the keyboard focus, which stays in the entry
-// field, Escape, which clears it, and copying the answer.
+// what belongs to the widgets: the keyboard focus after a press, Escape,
+// which clears the entry field, and copying the answer.
 
 #include "app/controller.h"
+#include "app/qt/announcer.h"
 #include "app/qt/qt_calculator_controls.h"
 
 #include <QWidget>
@@ -36,11 +37,11 @@ private:
         QtLabelView reasonView;
     };
 
-    // A press of the button runs the action, then gives the keyboard back to
-    // the entry field, so that typing goes on.
+    // A press of the button runs the action.
     void connectAction(QAbstractButton* button, void (Controller::*action)());
 
     std::unique_ptr<Ui::CalculatorWindow> ui;
+    Announcer announcer;
     Controls controls;
     Controller controller;
 };

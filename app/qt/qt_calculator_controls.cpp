@@ -4,12 +4,8 @@
 #include "app/qt/number_line_edit.h"
 #include "app/text_reading.h"
 
-#include <QAccessible>
 #include <QLocale>
 #include <QtGlobal>
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#include <QAccessibleAnnouncementEvent>
-#endif
 
 namespace {
 
@@ -33,7 +29,10 @@ NumberSymbols localeSymbols()
 
 } // namespace
 
-QtTextField::QtTextField(QWidget* control) : _control(control), _symbols(localeSymbols()) {}
+QtTextField::QtTextField(QWidget* control, const Announcer* announcer)
+    : _control(control), _announcer(announcer), _symbols(localeSymbols())
+{
+}
 
 const QtTextField::Readings& QtTextField::readings() const
 {
@@ -57,12 +56,19 @@ void QtTextField::setFormatter(std::unique_ptr<NumberFormatter> formatter)
     }
 }
 
-void QtTextField::setAccessibleDescription(const std::string& description)
+void QtTextField::setAccessibleDescription(const std::string& description, Telling telling)
 {
     const QString text = QString::fromStdString(description);
-    // Only a changed sentence is news to assistive technology.
-    if (_control->accessibleDescription() != text) {
+    const bool changed = _control->accessibleDescription() != text;
+    if (changed) {
         _control->setAccessibleDescription(text);
+    }
+    // From Qt 6.8 the bridge sends a changed description with its text, and
+    // a screen reader says it for the focused field; before, it sends none.
+    constexpr bool bridgeSaysChanges = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+    const bool said = changed && bridgeSaysChanges;
+    if (_announcer != nullptr && !said && (changed || telling == Telling::Always)) {
+        _announcer->announce(text);
     }
 }
 
@@ -70,9 +76,5 @@ void QtTextView::setString(const std::string& text)
 {
     const QString answer = QString::fromStdString(text);
     _view->setPlainText(answer);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(_view, answer);
-    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
-    QAccessible::updateAccessibility(&announcement);
-#endif
+    _announcer->announce(answer);
 }

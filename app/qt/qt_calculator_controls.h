@@ -4,6 +4,7 @@
 // widget it does not own, converting between std::string and QString.
 
 #include "app/calculator_view.h"
+#include "app/qt/announcer.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -18,7 +19,9 @@
 // unless a test sets another.
 class QtTextField : public TextField {
 public:
-    explicit QtTextField(QWidget* control);
+    // The announcer says changed descriptions where Qt's bridge cannot;
+    // none for a field that has no description.
+    explicit QtTextField(QWidget* control, const Announcer* announcer = nullptr);
 
     std::string stringValue() const override { return readings().string; }
     int32_t intValue() const override { return readings().intValue; }
@@ -27,7 +30,7 @@ public:
     // widgets take no input and ignore it.
     void setFormatter(std::unique_ptr<NumberFormatter> formatter) override;
     NumberSymbols numberSymbols() const override { return _symbols; }
-    void setAccessibleDescription(const std::string& description) override;
+    void setAccessibleDescription(const std::string& description, Telling telling) override;
 
 private:
     // The text and what it reads as, kept until the text changes: one text
@@ -43,6 +46,7 @@ private:
     const Readings& readings() const;
 
     QWidget* _control;
+    const Announcer* _announcer;
     NumberSymbols _symbols;
     mutable Readings _readings;
 };
@@ -58,17 +62,17 @@ private:
     QAbstractButton* _button;
 };
 
-// The result area. Every answer set is also announced, politely, to
-// assistive technology (with Qt 6.8 and later), since the focus is in the
-// entry field when it comes.
+// The result area. Every answer set is also announced, since the focus is
+// elsewhere when it comes.
 class QtTextView : public TextView {
 public:
-    explicit QtTextView(QPlainTextEdit* view) : _view(view) {}
+    QtTextView(QPlainTextEdit* view, const Announcer* announcer) : _view(view), _announcer(announcer) {}
 
     void setString(const std::string& text) override;
 
 private:
     QPlainTextEdit* _view;
+    const Announcer* _announcer;
 };
 
 // A line of text shown as it is set: the reason line.

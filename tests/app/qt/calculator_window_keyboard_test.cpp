@@ -1,8 +1,11 @@
-// The window for keyboard-only and screen-reader users: the focus stays in
-// the entry field, the reason line is its accessible description, answers
-// are announced, Ctrl+C copies the answer and Escape clears.
+// The window for keyboard-only and screen-reader users: where the focus goes
+// after a press, the reason line as the field's accessible description and
+// as the status line, what is announced, the field's text as assistive
+// technology reads it, Ctrl+C copies the answer and Escape clears.
 
 #include "calculator_window_fixture.h"
+
+#include "app/qt/announcer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -47,6 +50,20 @@ public:
         QString text;
     };
 
+    // What was announced, in order: as announcements, or with older Qt as
+    // notifications shown.
+    std::vector<QString> announced() const
+    {
+        std::vector<QString> messages;
+        for (const Event& event : recorded()) {
+            if (event.type == QAccessible::ObjectShow ? dynamic_cast<AnnouncerNotice*>(event.object) != nullptr
+                                                      : isAnnouncement(event.type)) {
+                messages.push_back(event.text);
+            }
+        }
+        return messages;
+    }
+
     // Of one type, for one object.
     std::vector<Event> of(QObject* object, QAccessible::Event type) const
     {
@@ -62,6 +79,15 @@ public:
 private:
     QPlatformAccessibility* platform;
 
+    static bool isAnnouncement([[maybe_unused]] QAccessible::Event type)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return type == QAccessible::Announcement;
+#else
+        return false;
+#endif
+    }
+
     static std::vector<Event>& recorded()
     {
         static std::vector<Event> events;
@@ -76,6 +102,11 @@ private:
             text = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
         }
 #endif
+        // A notification says its name as it is when it shows.
+        if (auto* notice = dynamic_cast<AnnouncerNotice*>(event->object());
+            notice != nullptr && event->type() == QAccessible::ObjectShow) {
+            text = notice->accessibleName();
+        }
         recorded().push_back({event->object(), event->type(), text});
     }
 };
@@ -99,17 +130,35 @@ TEST_F(CalculatorWindowTest, PressingAButtonLeavesTheFocusInTheEntryField)
     }
 }
 
-TEST_F(CalculatorWindowTest, AButtonReachedByTabAndPressedWithSpaceGivesTheFocusBack)
+TEST_F(CalculatorWindowTest, AKeyboardPressLeavesTheFocusOnTheButtonAndAMnemonicWhereItWas)
 {
     QTest::keyClicks(input, "12");
     QTest::keyClick(input, Qt::Key_Tab);
     ASSERT_TRUE(factor->hasFocus());
     QTest::keyClick(factor, Qt::Key_Space);
     EXPECT_EQ(result->toPlainText(), "1, 2, 3, 4, 6, 12 ");
-    EXPECT_TRUE(input->hasFocus());
-    // A mnemonic presses, after its brief animation, without moving the focus.
-    QTest::keyClick(input, Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(factor->hasFocus());
+
+    // Enter presses the focused button too.
+    QTest::keyClick(factor, Qt::Key_Tab);
+    ASSERT_TRUE(squareRoot->hasFocus());
+    QTest::keyClick(squareRoot, Qt::Key_Return);
+    EXPECT_EQ(result->toPlainText(), "2√3");
+    EXPECT_TRUE(squareRoot->hasFocus());
+
+    // A mnemonic presses, after its brief animation, without moving the
+    // focus, from a button or from the field.
+    QTest::keyClick(squareRoot, Qt::Key_P, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return result->toPlainText() == "No"; }));
+    EXPECT_TRUE(squareRoot->hasFocus());
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return result->toPlainText() == "1, 2, 3, 4, 6, 12 "; }));
+    EXPECT_TRUE(input->hasFocus());
+
+    // A click gives the focus back to the field, wherever it was.
+    squareRoot->setFocus();
+    QTest::mouseClick(prime, Qt::LeftButton);
     EXPECT_TRUE(input->hasFocus());
 }
 
@@ -154,16 +203,47 @@ TEST_F(CalculatorWindowTest, EscapeClearsTheFieldAndTheButtonsFollow)
     EXPECT_EQ(input->text(), "72");
 }
 
-TEST_F(CalculatorWindowTest, TheReasonLineIsTheEntryFieldsAccessibleDescription)
+TEST_F(CalculatorWindowTest, TheReasonLineIsTheEntryFieldsDescriptionAndTheStatusLineThatSaysIt)
 {
-    EXPECT_FALSE(reasonLine->text().isEmpty());
-    EXPECT_FALSE(reasonLine->accessibleName().isEmpty());
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(reasonLine);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::StatusBar);
     for (const char* typed : {"", "7", "-7", "-7.5", "7.5", "1000000000"}) {
         input->clear();
         QTest::keyClicks(input, typed);
         EXPECT_EQ(input->accessibleDescription(), reasonLine->text()) << typed;
+        // Read as an object, it says the sentence it shows.
+        EXPECT_EQ(line->text(QAccessible::Name), reasonLine->text()) << typed;
         EXPECT_TRUE(reasonLine->isVisible());
     }
+}
+
+TEST_F(CalculatorWindowTest, TheFieldsTextIsOneRunForAssistiveTechnology)
+{
+    QTest::keyClicks(input, "-312.5");
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(input);
+    ASSERT_NE(field, nullptr);
+    QAccessibleTextInterface* text = field->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 6);
+    EXPECT_EQ(text->text(0, text->characterCount()), "-312.5");
+    // A run that ends where it starts makes a screen reader rebuild the text
+    // without its last character.
+    for (int offset = 0; offset <= text->characterCount(); ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << offset;
+        EXPECT_EQ(end, 6) << offset;
+    }
+    input->setSelection(1, 3);
+    int start = 0;
+    int end = 0;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->text(start, end), "312");
+    EXPECT_TRUE(field->state().editable);
+    EXPECT_EQ(field->text(QAccessible::Name), "Number");
 }
 
 TEST_F(CalculatorWindowTest, TheDescriptionChangesOnlyWhenItsSentenceDoes)
@@ -178,18 +258,26 @@ TEST_F(CalculatorWindowTest, TheDescriptionChangesOnlyWhenItsSentenceDoes)
     EXPECT_EQ(events.of(input, QAccessible::DescriptionChanged).size(), afterFirst + 1);
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-TEST_F(CalculatorWindowTest, EveryAnswerIsAnnouncedPolitelyEvenWhenUnchanged)
+TEST_F(CalculatorWindowTest, EveryAnswerAndRefusalIsAnnouncedAndEveryChangedReasonSaidOnce)
 {
     const AccessibilityEvents events;
+    const QString integer = "As Fraction is off because the number is an integer: type a decimal, such as 0.75.";
+    const QString refusal = "“a” is not a number: only digits, one decimal separator and a leading minus can be entered.";
     QTest::keyClicks(input, "7");
     QTest::mouseClick(prime, Qt::LeftButton);
     QTest::mouseClick(prime, Qt::LeftButton);
-    const auto announcements = events.of(result, QAccessible::Announcement);
-    ASSERT_EQ(announcements.size(), 2U);
-    EXPECT_EQ(announcements[0].text, "Yes");
-    EXPECT_EQ(announcements[1].text, "Yes");
-}
+    QTest::keyClicks(input, "a");
+    QTest::keyClicks(input, "a");
+    QTest::keyClicks(input, "2");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's bridge sends a changed description with its text, which screen
+    // readers say; only what it cannot say is announced.
+    const std::vector<QString> expected = {"Yes", "Yes", refusal};
+    EXPECT_EQ(events.of(input, QAccessible::DescriptionChanged).size(), 3U);
+#else
+    const std::vector<QString> expected = {integer, "Yes", "Yes", refusal, refusal, integer};
 #endif
+    EXPECT_EQ(events.announced(), expected);
+}
 
 } // namespace

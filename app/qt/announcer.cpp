@@ -1,0 +1,37 @@
+#include "app/qt/announcer.h"
+
+#include <QAccessible>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
+
+Announcer::Announcer(QWidget* statusLine) : _statusLine(statusLine)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    for (QWidget*& notice : _notices) {
+        notice = new AnnouncerNotice(statusLine);
+        // Takes no room and no input: it is there for assistive technology.
+        notice->setFixedSize(0, 0);
+        notice->setFocusPolicy(Qt::NoFocus);
+    }
+#endif
+}
+
+void Announcer::announce(const QString& message) const
+{
+    if (message.isEmpty()) {
+        return;
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(_statusLine, message);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    // A notification is spoken as it starts showing.
+    QWidget* notice = _notices.at(_next++ % _notices.size());
+    notice->setAccessibleName(message);
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+#endif
+}

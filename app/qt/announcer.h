@@ -1,0 +1,39 @@
+#pragma once
+
+// Says a message to screen readers at once, wherever the keyboard focus is:
+// an answer, a refusal, a changed reason. With Qt 6.8 and later it is an
+// announcement; older Qt has none, and its bridge sends a changed
+// description without its text, so there the message is a notification that
+// shows in the status line, which screen readers speak as it appears. What
+// to say is the Controller's.
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+
+class Announcer {
+public:
+    // Announces from the status line, a widget that outlives this.
+    explicit Announcer(QWidget* statusLine);
+
+    // Said each time, even when the same as the last.
+    void announce(const QString& message) const;
+
+private:
+    QWidget* _statusLine;
+    // The notifications, where Qt has no announcements: children of the
+    // status line, taken in turn. A screen reader reads a notification's
+    // name when it comes to the event, which can be after the next
+    // keystroke, so each message keeps its own until several more came.
+    std::array<QWidget*, 8> _notices{};
+    mutable std::size_t _next = 0;
+};
+
+// The notification an Announcer shows: an empty widget in the status line
+// whose accessible name is the message.
+class AnnouncerNotice : public QWidget {
+public:
+    using QWidget::QWidget;
+};
