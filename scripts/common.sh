@@ -8,9 +8,13 @@ NUMBER_TOOL_RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-wayland)
 # What the test command needs on top: Qt's private headers (the window tests
 # switch accessibility on through them), GoogleTest, Google Benchmark, clang
 # with libFuzzer, the start-up probe's xcb, the desktop file validators, and
-# weston, the headless Wayland compositor the window is tested on.
+# weston, the headless Wayland compositor the window is tested on; and for
+# the screen-reader test Orca, speech-dispatcher, Xvfb, a D-Bus session with
+# the accessibility bus, xdotool to type and click, xclip to paste, and
+# pgrep, with which Orca looks for itself.
 NUMBER_TOOL_PACKAGES=("${NUMBER_TOOL_RUN_PACKAGES[@]}" qt6-base-private-dev libgtest-dev libbenchmark-dev libxcb1-dev clang libclang-rt-dev
-                      desktop-file-utils appstream weston)
+                      desktop-file-utils appstream weston
+                      orca speech-dispatcher xvfb dbus-daemon at-spi2-core xdotool xclip procps)
 
 # Installs whichever of the given Debian packages are missing, saying which.
 ensure_packages() {
