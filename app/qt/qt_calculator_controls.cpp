@@ -64,7 +64,8 @@ void QtTextField::setAccessibleDescription(const std::string& description, Telli
         _control->setAccessibleDescription(text);
     }
     // From Qt 6.8 the bridge sends a changed description with its text, and
-    // a screen reader says it for the focused field; before, it sends none.
+    // a screen reader says it for the focused field; older bridges send it
+    // without the text, which screen readers cannot say.
     constexpr bool bridgeSaysChanges = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
     const bool said = changed && bridgeSaysChanges;
     if (_announcer != nullptr && !said && (changed || telling == Telling::Always)) {
