@@ -14,10 +14,48 @@
 
 namespace {
 
-// The entry field as editable text. Qt's own interface for a line edit
-// reports an empty attribute run at every offset, from which screen readers
-// rebuild the text one character short; here the whole text is one run.
-class AccessibleNumberField : public QAccessibleWidget, public QAccessibleTextInterface {
+// Text as one run with no attributes, read-only and without a caret, for
+// a widget whose text is one paragraph; the field adds its caret and
+// selection. Qt's own interface for a line edit reports an empty attribute
+// run at every offset, from which screen readers rebuild the text one
+// character short.
+class OneRunText : public QAccessibleTextInterface {
+public:
+    virtual QString wholeText() const = 0;
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString text = wholeText();
+        const auto size = static_cast<int>(text.size());
+        startOffset = std::clamp(startOffset, 0, size);
+        endOffset = endOffset < 0 ? size : std::clamp(endOffset, startOffset, size);
+        return text.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(wholeText().size()); }
+    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+};
+
+// The entry field as editable text, its caret and selection the field's.
+class AccessibleNumberField : public QAccessibleWidget, public OneRunText {
 public:
     explicit AccessibleNumberField(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
 
@@ -28,6 +66,7 @@ public:
         }
         return QAccessibleWidget::text(t);
     }
+    using OneRunText::text;
 
     QAccessible::State state() const override
     {
@@ -45,6 +84,8 @@ public:
         }
         return QAccessibleWidget::interface_cast(type);
     }
+
+    QString wholeText() const override { return field()->text(); }
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override
     {
@@ -72,16 +113,7 @@ public:
     int cursorPosition() const override { return field()->cursorPosition(); }
     void setCursorPosition(int position) override { field()->setCursorPosition(position); }
 
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString text = field()->text();
-        startOffset = std::clamp(startOffset, 0, static_cast<int>(text.size()));
-        endOffset = endOffset < 0 ? static_cast<int>(text.size()) : std::clamp(endOffset, startOffset, static_cast<int>(text.size()));
-        return text.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(field()->text().size()); }
-
-    // Measured from the cursor, whose rectangle the field reports with its
+    // Measured from the caret, whose rectangle the field reports with its
     // scrolling and margins: the characters lie on one line.
     QRect characterRect(int offset) const override
     {
@@ -90,10 +122,10 @@ public:
             return {};
         }
         const QFontMetrics metrics = field()->fontMetrics();
-        const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int x = cursor.x() + metrics.horizontalAdvance(text.left(offset)) -
+        const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = caret.x() + metrics.horizontalAdvance(text.left(offset)) -
                       metrics.horizontalAdvance(text.left(field()->cursorPosition()));
-        const QRect local(x, cursor.y(), metrics.horizontalAdvance(text.at(offset)), cursor.height());
+        const QRect local(x, caret.y(), metrics.horizontalAdvance(text.at(offset)), caret.height());
         return {field()->mapToGlobal(local.topLeft()), local.size()};
     }
     int offsetAtPoint(const QPoint& point) const override
@@ -103,30 +135,36 @@ public:
 
     void scrollToSubstring(int startIndex, int /*endIndex*/) override { field()->setCursorPosition(startIndex); }
 
-    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
 private:
     QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
 };
 
-// The reason line is the window's status line: its name is the sentence it
-// shows, so that reading it as an object says the sentence.
-class AccessibleStatusLine : public QAccessibleWidget {
+// The reason line is the window's status line: its name and its text are
+// the sentence it shows, so that reading it as an object says the sentence
+// (a screen reader that has just said the sentence as the focused field's
+// description passes over the name, but not the text).
+class AccessibleStatusLine : public QAccessibleWidget, public OneRunText {
 public:
     explicit AccessibleStatusLine(QLabel* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
-            return static_cast<QLabel*>(widget())->text();
+            return wholeText();
         }
         return QAccessibleWidget::text(t);
     }
+    using OneRunText::text;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString wholeText() const override { return static_cast<QLabel*>(widget())->text(); }
 };
 
 QAccessibleInterface* windowInterfaces(const QString& /*className*/, QObject* object)

@@ -22,7 +22,8 @@ public:
     void announce(const QString& message) const;
 
 private:
-    QWidget* _statusLine;
+    // The announcements' source, with Qt 6.8 and later.
+    [[maybe_unused]] QWidget* _statusLine;
     // The notifications, where Qt has no announcements: children of the
     // status line, taken in turn. A screen reader reads a notification's
     // name when it comes to the event, which can be after the next

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -129,4 +130,27 @@ void NumberLineEdit::contextMenuEvent(QContextMenuEvent* event)
         }
     }
     menu->exec(event->globalPos());
+}
+
+void NumberLineEdit::focusInEvent(QFocusEvent* event)
+{
+    // Reached by Tab or a mnemonic, a line edit selects its whole text, and
+    // Qt tells assistive technology of the selection before it tells of the
+    // focus: a screen reader says the text as newly selected, then again
+    // with the field. Selected once the focus is told, it is said once.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QFocusEvent withoutSelecting(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&withoutSelecting);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && !hasSelectedText()) {
+                selectAll();
+            }
+        },
+        Qt::QueuedConnection);
 }

@@ -162,6 +162,30 @@ TEST_F(CalculatorWindowTest, AKeyboardPressLeavesTheFocusOnTheButtonAndAMnemonic
     EXPECT_TRUE(input->hasFocus());
 }
 
+TEST_F(CalculatorWindowTest, TheFieldReachedByKeyboardSelectsItsWholeText)
+{
+    QTest::keyClicks(input, "312");
+    QTest::keyClick(input, Qt::Key_Tab);
+    ASSERT_TRUE(factor->hasFocus());
+    QTest::keyClick(factor, Qt::Key_Backtab);
+    ASSERT_TRUE(input->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return input->selectedText() == "312"; }));
+    // Typing then replaces the number.
+    QTest::keyClicks(input, "7");
+    EXPECT_EQ(input->text(), "7");
+
+    result->setFocus();
+    QTest::keyClick(result, Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(input->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return input->selectedText() == "7"; }));
+
+    // A click places the caret, and selects nothing.
+    result->setFocus();
+    QTest::mouseClick(input, Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_FALSE(input->hasSelectedText());
+}
+
 TEST_F(CalculatorWindowTest, CtrlCWithNothingSelectedCopiesTheWholeAnswer)
 {
     QTest::keyClicks(input, "72");

@@ -294,8 +294,7 @@ def converse(session, listener):
     listener.step("Alt+P presses Prime? from the button", key("alt+p")).first("No").never("Number")
 
     listener.step("Shift+Tab twice, back to the field", key("shift+Tab", "shift+Tab")) \
-        .any(lambda u: u.startswith("72") and "selected" in u, "the whole text, selected") \
-        .never("7 selected").once(INTEGER)
+        .once("72 selected").never("7 selected").once(INTEGER)
 
     centre = button_centre(session, "Square root")
     listener.step("A mouse click on Square Root", lambda: x("mousemove", "--sync", *centre, "click", "1")) \
@@ -320,7 +319,8 @@ def converse(session, listener):
     # Flat review: the next line (the buttons), the next (the reason line),
     # then the object there.
     listener.step("Flat review down to the reason line", key("KP_Page_Up", "KP_Page_Up")).once("“12abc” " + REFUSAL)
-    listener.step("Flat review reads the object", lambda: x("keydown", "Insert", "key", "KP_Begin", "keyup", "Insert"))
+    listener.step("Flat review reads the object", lambda: x("keydown", "Insert", "key", "KP_Begin", "keyup", "Insert")) \
+        .once("“12abc” " + REFUSAL)
     listener.step("Leave flat review", key("KP_Subtract"))
 
     listener.step("Select all and type 0.75", key("ctrl+a"), typed("0.75")).once(NOT_INTEGER)
