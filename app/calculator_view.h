@@ -51,7 +51,8 @@ class TextView {
 public:
     virtual ~TextView() = default;
 
-    // Replaces the whole text. The result area also says it to screen
-    // readers at once, each time.
+    // Replaces the whole text. The result area also says each text to screen
+    // readers at once; the reason line leaves that to the entry field's
+    // description.
     virtual void setString(const std::string& text) = 0;
 };

@@ -72,6 +72,22 @@ class Session:
         return subprocess.run(command, env=self.env, check=True, stdin=subprocess.DEVNULL,
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True).stdout
 
+    def left_behind(self):
+        """The processes still running in this session: every one has its
+        home in the environment, those D-Bus started on request too."""
+        marker = f"HOME={self.env['HOME']}".encode()
+        found = []
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/environ", "rb") as environ:
+                    if marker not in environ.read().split(b"\0"):
+                        continue
+                with open(f"/proc/{pid}/comm") as comm:
+                    found.append((int(pid), comm.read().strip()))
+            except OSError:
+                continue
+        return found
+
     def stop(self):
         for process in reversed(self.processes):
             if process.poll() is None:
@@ -357,6 +373,13 @@ def main():
         listener.failures.append(str(failure))
     finally:
         session.stop()
+        try:
+            wait_for(lambda: not session.left_behind(), "every process of the session to end", seconds=10)
+        except Failure as failure:
+            left = session.left_behind()
+            for pid, _ in left:
+                os.kill(pid, signal.SIGKILL)
+            listener.failures.append(f"{failure}: left behind {left}")
 
     lines = []
     for name, said in listener.transcript:
