@@ -3,8 +3,9 @@
 
 Starts, in a folder of its own: Xvfb, a private D-Bus session with the
 accessibility bus switched on, speech-dispatcher with an output module that
-writes each utterance to a file instead of speaking it, number-tool, and
-Orca with private settings and its debug log. Then it drives the window with
+writes each utterance to a file instead of speaking it, Orca with private
+settings and its debug log, whose lines of speech output are what it said,
+and number-tool. Then it drives the window with
 keys and one mouse click, as a blind user would, and checks what Orca said
 after each step. Everything it started is stopped by process id at the end.
 
@@ -15,11 +16,13 @@ find where the button to click is.
 
 import argparse
 import os
+import re
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 FACTORS_72 = "1, 2, 3, 4, 6, 8, 9, 12, 18, 24, 36, 72"
@@ -34,8 +37,27 @@ QUIET_SECONDS = 1.5
 STEP_SECONDS = 20
 
 
+# "12:00:00.000000 - SPEECH OUTPUT: 'No.' {'established': False}", on one
+# line: the voice after the text, with or without a space, or none.
+SPEECH_OUTPUT = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*)?$", re.MULTILINE)
+
+
 class Failure(Exception):
     pass
+
+
+def copy_until_closed(source, path):
+    with open(path, "wb") as copy:
+        while True:
+            try:
+                chunk = os.read(source, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            copy.write(chunk)
+            copy.flush()
+    os.close(source)
 
 
 class Session:
@@ -97,6 +119,8 @@ class Session:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        if self.orca_terminal is not None:
+            os.close(self.orca_terminal)
         # What D-Bus started on request (the accessibility bus and its
         # registry) runs in the session bus's process group.
         if self.bus_group is not None:
@@ -106,6 +130,7 @@ class Session:
                 pass
 
     bus_group = None
+    orca_terminal = None
 
     def start_x(self):
         read_end, write_end = os.pipe()
@@ -162,9 +187,18 @@ class Session:
     def start_orca(self):
         prefs = os.path.join(self.folder, "orca")
         os.makedirs(prefs)
-        self.start(["orca", "--user-prefs", prefs, "--debug-file", self.orca_log],
+        # Orca writes its debug log through Python's buffer, which holds the
+        # last lines back until more come; to a terminal it writes each line
+        # as it goes. A pseudo-terminal takes the log, and a thread copies it
+        # to the file.
+        terminal, log_end = os.openpty()
+        copier = threading.Thread(target=copy_until_closed, args=(terminal, self.orca_log), daemon=True)
+        copier.start()
+        # Held open here too: a terminal that nobody holds hangs up.
+        self.orca_terminal = log_end
+        self.start(["orca", "--user-prefs", prefs, "--debug-file", os.ttyname(log_end)],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: "Screen reader on" in self.said_so_far(), "Orca to start")
+        wait_for(lambda: "Screen reader on" in " ".join(self.said_so_far()), "Orca to start")
 
     def xdotool(self, *arguments):
         try:
@@ -173,10 +207,15 @@ class Session:
             return ""
 
     def said_so_far(self):
-        # speech-dispatcher 0.12's generic module garbles the echo of a typed
-        # character in the C locale; the rest is UTF-8.
+        """What Orca has said, as speech-dispatcher received it."""
         with open(self.utterances, encoding="utf-8", errors="replace") as file:
-            return file.read()
+            return file.read().splitlines()
+
+    def logged_speech(self):
+        """What Orca's debug log says it spoke: all but the review of a flat
+        line, which only speech-dispatcher sees."""
+        with open(self.orca_log, encoding="utf-8", errors="replace") as file:
+            return {u.strip() for u in SPEECH_OUTPUT.findall(file.read())}
 
 
 def wait_for(condition, what, seconds=STEP_SECONDS):
@@ -198,10 +237,10 @@ class Listener:
         self.failures = []
 
     def step(self, name, *actions):
-        before = len(self.session.said_so_far().splitlines())
+        before = len(self.session.said_so_far())
         for action in actions:
             action()
-        # Orca has spoken once the file stops growing for a while.
+        # Orca has spoken once it has said nothing more for a while.
         deadline = time.monotonic() + STEP_SECONDS
         last, quiet_since = None, time.monotonic()
         while time.monotonic() < deadline:
@@ -211,9 +250,9 @@ class Listener:
             elif time.monotonic() - quiet_since >= QUIET_SECONDS:
                 break
             time.sleep(0.1)
-        said = [line.strip() for line in last.splitlines()[before:] if line.strip()]
+        said = [line.strip() for line in last[before:] if line.strip()]
         self.transcript.append((name, said))
-        return Heard(self, name, said)
+        return Heard(self, name, said, self.session.logged_speech())
 
 
 def plain(utterance):
@@ -226,11 +265,14 @@ KEY_ECHO = {"space", "tab", "return", "enter", "end", "dash", "left alt", "left 
 
 
 class Heard:
-    def __init__(self, listener, step, said):
+    def __init__(self, listener, step, said, logged):
         self.listener = listener
         self.step = step
         self.said = said
-        self.spoken = [u for u in said if plain(u).lower() not in KEY_ECHO and "\ufffd" not in u]
+        # speech-dispatcher 0.12's generic module garbles the echo of a typed
+        # character in the C locale into a few bytes that Orca never said.
+        garbled = lambda u: len(u) <= 8 and u not in logged
+        self.spoken = [u for u in said if plain(u).lower() not in KEY_ECHO and not garbled(u)]
 
     def fail(self, problem):
         self.listener.failures.append(f"{self.step}: {problem}; Orca said {self.said!r}")
@@ -366,8 +408,9 @@ def main():
         session.start_x()
         session.start_bus()
         session.start_speech()
-        session.start_program()
+        # As a user would: the screen reader runs, then the program starts.
         session.start_orca()
+        session.start_program()
         converse(session, listener)
     except Failure as failure:
         listener.failures.append(str(failure))
