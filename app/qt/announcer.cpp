@@ -6,17 +6,19 @@
 #include <QAccessibleAnnouncementEvent>
 #endif
 
-Announcer::Announcer(QWidget* statusLine) : _statusLine(statusLine)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+Announcer::Announcer(QWidget* statusLine) : _statusLine(statusLine) {}
+#else
+Announcer::Announcer(QWidget* statusLine)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     for (QWidget*& notice : _notices) {
         notice = new AnnouncerNotice(statusLine);
         // Takes no room and no input: it is there for assistive technology.
         notice->setFixedSize(0, 0);
         notice->setFocusPolicy(Qt::NoFocus);
     }
-#endif
 }
+#endif
 
 void Announcer::announce(const QString& message) const
 {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
@@ -22,14 +23,17 @@ public:
     void announce(const QString& message) const;
 
 private:
-    // The announcements' source, with Qt 6.8 and later.
-    [[maybe_unused]] QWidget* _statusLine;
-    // The notifications, where Qt has no announcements: children of the
-    // status line, taken in turn. A screen reader reads a notification's
-    // name when it comes to the event, which can be after the next
-    // keystroke, so each message keeps its own until several more came.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The announcements' source.
+    QWidget* _statusLine;
+#else
+    // The notifications: children of the status line, taken in turn. A
+    // screen reader reads a notification's name when it comes to the event,
+    // which can be after the next keystroke, so each message keeps its own
+    // until several more came.
     std::array<QWidget*, 8> _notices{};
     mutable std::size_t _next = 0;
+#endif
 };
 
 // The notification an Announcer shows: an empty widget in the status line

@@ -4,12 +4,12 @@
 Starts, in a folder of its own: Xvfb, a private D-Bus session with the
 accessibility bus switched on, speech-dispatcher with an output module that
 writes each utterance to a file instead of speaking it, Orca with private
-settings and its debug log, whose lines of speech output are what it said,
-and number-tool. Then it drives the window with
-keys and one mouse click, as a blind user would, and checks what Orca said
-after each step. Everything it started is stopped by process id at the end.
+settings and its debug log, and then number-tool. It drives the window with
+keys, a paste and one mouse click, as a blind user would, and checks what
+Orca said after each step, as speech-dispatcher received it. Everything it
+started is stopped by process id at the end, and nothing may be left.
 
-Usage: screen_reader_test.py NUMBER_TOOL [--transcript FILE]
+Usage: screen_reader_test.py NUMBER_TOOL [--transcript FILE] [--keep]
 Runs with Debian's own Python, whose AT-SPI bindings (which Orca brings)
 find where the button to click is.
 """
@@ -83,6 +83,11 @@ class Session:
                         PATH="/usr/sbin:/usr/bin:/sbin:/bin")
         self.utterances = os.path.join(folder, "utterances.txt")
         self.orca_log = os.path.join(folder, "orca-debug.out")
+        # What D-Bus starts on request (the accessibility bus and its
+        # registry) runs in the session bus's process group.
+        self.bus_group = None
+        # The terminal end of Orca's debug log.
+        self.orca_terminal = None
 
     def start(self, command, **options):
         options.setdefault("stdin", subprocess.DEVNULL)
@@ -121,16 +126,11 @@ class Session:
                     process.wait()
         if self.orca_terminal is not None:
             os.close(self.orca_terminal)
-        # What D-Bus started on request (the accessibility bus and its
-        # registry) runs in the session bus's process group.
         if self.bus_group is not None:
             try:
                 os.killpg(self.bus_group, signal.SIGTERM)
             except ProcessLookupError:
                 pass
-
-    bus_group = None
-    orca_terminal = None
 
     def start_x(self):
         read_end, write_end = os.pipe()
@@ -250,14 +250,20 @@ class Listener:
             elif time.monotonic() - quiet_since >= QUIET_SECONDS:
                 break
             time.sleep(0.1)
-        said = [line.strip() for line in last[before:] if line.strip()]
+        # speech-dispatcher 0.12's generic module garbles the echo of a typed
+        # character in the C locale into a few bytes that Orca never said.
+        logged = self.session.logged_speech()
+        said = [u if len(u) > 8 or u in logged else GARBLED_ECHO
+                for u in (line.strip() for line in last[before:]) if u]
         self.transcript.append((name, said))
-        return Heard(self, name, said, self.session.logged_speech())
+        return Heard(self, name, said)
 
 
 def plain(utterance):
     return utterance.rstrip(".").strip()
 
+
+GARBLED_ECHO = "[a typed character's echo, garbled by the speech module]"
 
 # Orca's echo of the keys pressed, which the checks pass over.
 KEY_ECHO = {"space", "tab", "return", "enter", "end", "dash", "left alt", "left shift", "left control", "insert",
@@ -265,14 +271,11 @@ KEY_ECHO = {"space", "tab", "return", "enter", "end", "dash", "left alt", "left 
 
 
 class Heard:
-    def __init__(self, listener, step, said, logged):
+    def __init__(self, listener, step, said):
         self.listener = listener
         self.step = step
         self.said = said
-        # speech-dispatcher 0.12's generic module garbles the echo of a typed
-        # character in the C locale into a few bytes that Orca never said.
-        garbled = lambda u: len(u) <= 8 and u not in logged
-        self.spoken = [u for u in said if plain(u).lower() not in KEY_ECHO and not garbled(u)]
+        self.spoken = [u for u in said if plain(u).lower() not in KEY_ECHO and u != GARBLED_ECHO]
 
     def fail(self, problem):
         self.listener.failures.append(f"{self.step}: {problem}; Orca said {self.said!r}")
