@@ -7,21 +7,99 @@
 
 namespace {
 
+using ButtonReasons::ButtonId;
 using ButtonReasons::Reason;
 
-std::string_view phrase(Reason reason)
+// What each button does: its tool tip while it is on.
+Message purpose(ButtonId button)
+{
+    switch (button) {
+    case ButtonId::Factor:
+        return {"ToolTip", "Factor number."};
+    case ButtonId::SquareRoot:
+        return {"ToolTip", "Find algebraic square root of number."};
+    case ButtonId::Prime:
+        return {"ToolTip", "Find whether number is prime."};
+    case ButtonId::AsFraction:
+        return {"ToolTip", "Find fractional representation of number."};
+    }
+    return {};
+}
+
+// Why it is off, after the purpose in the tool tip.
+Message disabledBecause(Reason reason)
 {
     switch (reason) {
     case Reason::NotFilled:
-        return "the field is not filled";
+        return {"ToolTip", "(Disabled because the field is not filled.)"};
     case Reason::TooBig:
-        return "the number is too big";
+        return {"ToolTip", "(Disabled because the number is too big.)"};
     case Reason::Integer:
-        return "the number is an integer";
+        return {"ToolTip", "(Disabled because the number is an integer.)"};
     case Reason::NotInteger:
-        return "the number is not an integer";
+        return {"ToolTip", "(Disabled because the number is not an integer.)"};
     case Reason::Negative:
-        return "the number is negative";
+        return {"ToolTip", "(Disabled because the number is negative.)"};
+    }
+    return {};
+}
+
+// A button as the reason line names it.
+Message name(ButtonId button)
+{
+    switch (button) {
+    case ButtonId::Factor:
+        return {"ReasonLine", "Factor"};
+    case ButtonId::SquareRoot:
+        return {"ReasonLine", "Square Root"};
+    case ButtonId::Prime:
+        return {"ReasonLine", "Prime"};
+    case ButtonId::AsFraction:
+        return {"ReasonLine", "As Fraction"};
+    }
+    return {};
+}
+
+// The reason line's sentence for some of the buttons, %1 naming them and
+// the count choosing the form; the numbers the remedy shows follow.
+Message forSome(Reason reason)
+{
+    switch (reason) {
+    case Reason::NotFilled:
+        return {"ReasonLine", "%1 is off because the field is not filled: type a number.",
+                "%1 are off because the field is not filled: type a number."};
+    case Reason::TooBig:
+        return {"ReasonLine", "%1 is off because the number is too big: use a number from %2 to %3.",
+                "%1 are off because the number is too big: use a number from %2 to %3."};
+    case Reason::Integer:
+        return {"ReasonLine", "%1 is off because the number is an integer: type a decimal, such as %2.",
+                "%1 are off because the number is an integer: type a decimal, such as %2."};
+    case Reason::NotInteger:
+        return {"ReasonLine", "%1 is off because the number is not an integer: type a whole number.",
+                "%1 are off because the number is not an integer: type a whole number."};
+    case Reason::Negative:
+        return {"ReasonLine", "%1 is off because the number is negative: type a whole number of 0 or more.",
+                "%1 are off because the number is negative: type a whole number of 0 or more."};
+    }
+    return {};
+}
+
+// The same sentence when the reason turns all four buttons off; the
+// numbers the remedy shows are %1 and on.
+Message forAll(Reason reason)
+{
+    switch (reason) {
+    case Reason::NotFilled:
+        return {"ReasonLine", "All four buttons are off because the field is not filled: type a number."};
+    case Reason::TooBig:
+        return {"ReasonLine", "All four buttons are off because the number is too big: use a number from %1 to %2."};
+    case Reason::Integer:
+        return {"ReasonLine", "All four buttons are off because the number is an integer: type a decimal, such as %1."};
+    case Reason::NotInteger:
+        return {"ReasonLine", "All four buttons are off because the number is not an integer: type a whole number."};
+    case Reason::Negative:
+        return {"ReasonLine",
+                "All four buttons are off because the number is negative: type a whole number of 0 or more."};
     }
     return {};
 }
@@ -40,39 +118,38 @@ std::string grouped(std::string_view digits, const NumberSymbols& symbols)
     return text;
 }
 
-// What would turn a button off for this reason back on.
-std::string remedy(Reason reason, const NumberSymbols& symbols)
+// The numbers a reason's remedy shows, as the locale writes them.
+std::vector<std::string> remedyNumbers(const Catalog& catalog, Reason reason, const NumberSymbols& symbols)
 {
     switch (reason) {
-    case Reason::NotFilled:
-        return "type a number";
     case Reason::TooBig:
-        return "use a number from -" + grouped("2147483647", symbols) + " to " + grouped("999999999", symbols);
+        return {catalog.isolated("-" + grouped("2147483647", symbols)), catalog.isolated(grouped("999999999", symbols))};
     case Reason::Integer:
-        return "type a decimal, such as 0" + UnicodeText::encoded(symbols.decimalSeparator) + "75";
+        return {catalog.isolated("0" + UnicodeText::encoded(symbols.decimalSeparator) + "75")};
+    case Reason::NotFilled:
     case Reason::NotInteger:
-        return "type a whole number";
     case Reason::Negative:
-        return "type a whole number of 0 or more";
+        break;
     }
     return {};
 }
 
-// "Factor", "Factor and Prime", "Factor, Square Root and Prime".
-std::string listed(const std::vector<std::string_view>& names)
+std::string withArgumentList(std::string_view text, const std::vector<std::string>& arguments)
 {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == names.size() ? " and " : ", ";
-        }
-        text += names[i];
+    switch (arguments.size()) {
+    case 0:
+        return withArguments(text, {});
+    case 1:
+        return withArguments(text, {arguments[0]});
+    case 2:
+        return withArguments(text, {arguments[0], arguments[1]});
+    default:
+        return withArguments(text, {arguments[0], arguments[1], arguments[2]});
     }
-    return text;
 }
 
 // The refused text as the reason line quotes it: on one line, and short.
-std::string quoted(std::string_view text)
+std::string shortened(std::string_view text)
 {
     constexpr std::size_t longest = 24;
     std::u32string characters = UnicodeText::decoded(text);
@@ -91,25 +168,23 @@ std::string quoted(std::string_view text)
         shown.resize(longest - 1);
         shown.push_back(U'…');
     }
-    return "“" + UnicodeText::encoded(shown) + "”";
+    return UnicodeText::encoded(shown);
 }
 
 } // namespace
 
 namespace ButtonReasons {
 
-std::string toolTip(std::string_view purpose, std::optional<Reason> disabledBecause)
+std::string toolTip(const Catalog& catalog, ButtonId button, std::optional<Reason> reason)
 {
-    std::string text(purpose);
-    if (disabledBecause) {
-        text += " (Disabled because ";
-        text += phrase(*disabledBecause);
-        text += ".)";
+    const std::string does = catalog.text(purpose(button), 1);
+    if (!reason) {
+        return does;
     }
-    return text;
+    return withArguments(catalog.text({"ToolTip", "%1 %2"}, 1), {does, catalog.text(disabledBecause(*reason), 1)});
 }
 
-std::string sentence(const std::array<Button, 4>& buttons, const NumberSymbols& symbols)
+std::string sentence(const Catalog& catalog, const std::array<Button, 4>& buttons, const NumberSymbols& symbols)
 {
     std::vector<Reason> reasons;
     for (const Button& button : buttons) {
@@ -119,30 +194,30 @@ std::string sentence(const std::array<Button, 4>& buttons, const NumberSymbols& 
     }
     std::string text;
     for (const Reason reason : reasons) {
-        std::vector<std::string_view> names;
+        std::vector<std::string> names;
         for (const Button& button : buttons) {
             if (button.disabledBecause == reason) {
-                names.push_back(button.name);
+                names.push_back(catalog.text(name(button.id), 1));
             }
         }
-        if (!text.empty()) {
-            text += " ";
+        std::vector<std::string> arguments = remedyNumbers(catalog, reason, symbols);
+        std::string said;
+        if (names.size() == buttons.size()) {
+            said = withArgumentList(catalog.text(forAll(reason), 1), arguments);
+        } else {
+            arguments.insert(arguments.begin(), catalog.list(names));
+            said = withArgumentList(catalog.text(forSome(reason), static_cast<int>(names.size())), arguments);
         }
-        const bool all = names.size() == buttons.size();
-        text += all ? std::string("All four buttons") : listed(names);
-        text += names.size() == 1 ? " is off because " : " are off because ";
-        text += phrase(reason);
-        text += ": ";
-        text += remedy(reason, symbols);
-        text += ".";
+        text = text.empty() ? said : withArguments(catalog.text({"ReasonLine", "%1 %2"}, 1), {text, said});
     }
     return text;
 }
 
-std::string refusal(std::string_view refusedText)
+std::string refusal(const Catalog& catalog, std::string_view refusedText)
 {
-    return quoted(refusedText) +
-           " is not a number: only digits, one decimal separator and a leading minus can be entered.";
+    return withArguments(
+        catalog.text({"ReasonLine", "%1 is not a number: only digits, one decimal separator and a leading minus can be entered."}, 1),
+        {catalog.isolated(catalog.quoted(shortened(refusedText)))});
 }
 
 } // namespace ButtonReasons

@@ -36,21 +36,15 @@ constexpr std::array<ButtonRow, 4> buttonRows = {{
     {{false, false, false, true}, Reason::NotInteger},
 }};
 
-// The four buttons as the tool tips and the reason line speak of them.
-struct ButtonText {
-    // What the button does, the start of its tool tip.
-    const char* purpose;
-    const char* name;
-};
-constexpr std::array<ButtonText, 4> buttonTexts = {{
-    {"Factor number.", "Factor"},
-    {"Find algebraic square root of number.", "Square Root"},
-    {"Find whether number is prime.", "Prime"},
-    {"Find fractional representation of number.", "As Fraction"},
-}};
+using ButtonReasons::ButtonId;
+constexpr std::array<ButtonId, 4> buttonIds = {ButtonId::Factor, ButtonId::SquareRoot, ButtonId::Prime,
+                                               ButtonId::AsFraction};
 constexpr std::size_t squareRootIndex = 1;
 
-const std::string impossible = "Impossible";
+// The answers that are words.
+constexpr Message impossible = {"Answer", "Impossible"};
+constexpr Message yes = {"Answer", "Yes"};
+constexpr Message no = {"Answer", "No"};
 
 } // namespace
 
@@ -72,7 +66,7 @@ void Controller::factor()
     const std::vector<int32_t> divisors = NumberFactor::factors(inputField->intValue());
     // Only the most negative value, which has no 32-bit magnitude, has none.
     if (divisors.empty()) {
-        setResult(impossible);
+        setResult(catalog->text(impossible, 1));
         return;
     }
     std::string text;
@@ -89,7 +83,7 @@ void Controller::squareRoot()
 {
     const auto root = NumberRadical::algebraicSquareRoot(inputField->intValue());
     if (!root) {
-        setResult(impossible);
+        setResult(catalog->text(impossible, 1));
         return;
     }
     const auto [coefficient, radical] = *root;
@@ -107,7 +101,7 @@ void Controller::squareRoot()
 void Controller::prime()
 {
     const int32_t magnitude = Int32::wrappingMagnitude(inputField->intValue());
-    setResult(NumberFactor::isPrime(magnitude) ? "Yes" : "No");
+    setResult(catalog->text(NumberFactor::isPrime(magnitude) ? yes : no, 1));
 }
 
 void Controller::asFraction()
@@ -115,7 +109,7 @@ void Controller::asFraction()
     const float value = inputField->floatValue();
     // Beyond the 32-bit range no fraction of 32-bit terms can hold the value.
     if (!Int32::isWithinRange(value)) {
-        setResult(impossible);
+        setResult(catalog->text(impossible, 1));
         return;
     }
     const QVRFraction fraction = QVRFraction::fractionWithFloat(value);
@@ -152,15 +146,15 @@ void Controller::controlTextDidChange()
     std::array<ButtonReasons::Button, 4> reasons;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         buttons.at(i)->setEnabled(!disabledBecause.at(i));
-        buttons.at(i)->setToolTip(ButtonReasons::toolTip(buttonTexts.at(i).purpose, disabledBecause.at(i)));
-        reasons.at(i) = {buttonTexts.at(i).name, disabledBecause.at(i)};
+        buttons.at(i)->setToolTip(ButtonReasons::toolTip(*catalog, buttonIds.at(i), disabledBecause.at(i)));
+        reasons.at(i) = {buttonIds.at(i), disabledBecause.at(i)};
     }
-    setReason(ButtonReasons::sentence(reasons, numberSymbols), Telling::IfChanged);
+    setReason(ButtonReasons::sentence(*catalog, reasons, numberSymbols), Telling::IfChanged);
 }
 
 void Controller::controlDidFailToValidate(const std::string& refusedText)
 {
-    setReason(ButtonReasons::refusal(refusedText), Telling::Always);
+    setReason(ButtonReasons::refusal(*catalog, refusedText), Telling::Always);
 }
 
 void Controller::setReason(const std::string& reason, Telling telling)

@@ -7,6 +7,7 @@
 // them to real widgets, and routing events here, is the shell's work.
 
 #include "app/calculator_view.h"
+#include "app/catalog.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ public:
     // The line under the buttons that says why buttons are off, or why the
     // last keystroke or paste was refused.
     TextView* reasonView = nullptr;
+    // Where every text comes from, in the user's language; the shell may
+    // give another before awakeFromNib().
+    const Catalog* catalog = &englishCatalog();
 
     // Once the controls are connected: fetches the radical sign, gives the
     // entry field a formatter that accepts decimals, and sets the buttons for

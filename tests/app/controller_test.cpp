@@ -243,6 +243,78 @@ TEST_F(ControllerTest, AScreenReaderIsToldEveryRefusalButOnlyChangedReasons)
     EXPECT_EQ(std::vector<std::string>(told.begin() + static_cast<std::ptrdiff_t>(before), told.end()), expected);
 }
 
+// A catalog whose every template puts its placeholders in reverse order and
+// marks the count's form, and whose every other text is marked: a sentence
+// glued from English pieces would show them.
+class ReorderingCatalog : public Catalog {
+public:
+    std::string text(const Message& message, int count) const override
+    {
+        const std::string source = message.source;
+        std::vector<std::string> placeholders;
+        for (char k = '9'; k >= '1'; --k) {
+            if (source.find(std::string("%") + k) != std::string::npos) {
+                placeholders.push_back(std::string("%") + k);
+            }
+        }
+        if (placeholders.empty()) {
+            return "T[" + source + "]";
+        }
+        std::string text = "F" + std::string(count == 1 ? "1" : "2") + "(";
+        for (std::size_t i = 0; i < placeholders.size(); ++i) {
+            text += (i > 0 ? "," : "") + placeholders[i];
+        }
+        return text + ")";
+    }
+    std::string list(const std::vector<std::string>& items) const override
+    {
+        std::string text;
+        for (const std::string& item : items) {
+            text += (text.empty() ? "" : " & ") + item;
+        }
+        return text;
+    }
+    std::string quoted(std::string_view text) const override { return "«" + std::string(text) + "»"; }
+    std::string isolated(std::string_view text) const override { return "<" + std::string(text) + ">"; }
+};
+
+TEST(ControllerWithACatalog, TakesEveryTextWholeFromItAndFillsItsPlaceholders)
+{
+    const ReorderingCatalog catalog;
+    MemoryCalculatorView view;
+    Controller controller;
+    connectControls(controller, view);
+    controller.catalog = &catalog;
+    view.squareRootField.setText("√");
+    controller.awakeFromNib();
+
+    struct Row {
+        const char* text;
+        std::string reasons;
+    };
+    const Row rows[] = {
+        {"", "T[All four buttons are off because the field is not filled: type a number.]"},
+        {"1000000000", "F1(<999,999,999>,<-2,147,483,647>)"},
+        {"-2.5", "F1(F1(T[Square Root]),F2(T[Factor] & T[Prime]))"},
+        {"72", "F1(<0.75>,T[As Fraction])"},
+    };
+    for (const Row& row : rows) {
+        view.inputField.setText(row.text);
+        controller.controlTextDidChange();
+        EXPECT_EQ(view.reasonView.string(), row.reasons) << row.text;
+        EXPECT_EQ(view.inputField.accessibleDescription(), row.reasons) << row.text;
+    }
+    EXPECT_EQ(view.factorButton.toolTip(), "T[Factor number.]");
+    EXPECT_EQ(view.asFractionButton.toolTip(),
+              "F1(T[(Disabled because the number is an integer.)],T[Find fractional representation of number.])");
+
+    view.inputField.setText("7");
+    controller.prime();
+    EXPECT_EQ(view.resultView.string(), "T[Yes]");
+    controller.controlDidFailToValidate("12abc");
+    EXPECT_EQ(view.reasonView.string(), "F1(<«12abc»>)");
+}
+
 TEST_F(ControllerTest, ARefusalQuotesTheTextOnOneShortLine)
 {
     controller.controlDidFailToValidate("12\nabc\t\t x ");
