@@ -3,6 +3,7 @@
 #include "app/unicode_text.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -10,98 +11,66 @@ namespace {
 using ButtonReasons::ButtonId;
 using ButtonReasons::Reason;
 
-// What each button does: its tool tip while it is on.
-Message purpose(ButtonId button)
-{
-    switch (button) {
-    case ButtonId::Factor:
-        return {"ToolTip", "Factor number."};
-    case ButtonId::SquareRoot:
-        return {"ToolTip", "Find algebraic square root of number."};
-    case ButtonId::Prime:
-        return {"ToolTip", "Find whether number is prime."};
-    case ButtonId::AsFraction:
-        return {"ToolTip", "Find fractional representation of number."};
-    }
-    return {};
-}
+// Per button, in the order of ButtonId: what it does (its tool tip while it
+// is on), and its name in the reason line.
+constexpr std::array<Message, 4> purposes = {{
+    {"ToolTip", "Factor number."},
+    {"ToolTip", "Find algebraic square root of number."},
+    {"ToolTip", "Find whether number is prime."},
+    {"ToolTip", "Find fractional representation of number."},
+}};
+constexpr std::array<Message, 4> names = {{
+    {"ReasonLine", "Factor"},
+    {"ReasonLine", "Square Root"},
+    {"ReasonLine", "Prime"},
+    {"ReasonLine", "As Fraction"},
+}};
 
-// Why it is off, after the purpose in the tool tip.
-Message disabledBecause(Reason reason)
-{
-    switch (reason) {
-    case Reason::NotFilled:
-        return {"ToolTip", "(Disabled because the field is not filled.)"};
-    case Reason::TooBig:
-        return {"ToolTip", "(Disabled because the number is too big.)"};
-    case Reason::Integer:
-        return {"ToolTip", "(Disabled because the number is an integer.)"};
-    case Reason::NotInteger:
-        return {"ToolTip", "(Disabled because the number is not an integer.)"};
-    case Reason::Negative:
-        return {"ToolTip", "(Disabled because the number is negative.)"};
-    }
-    return {};
-}
+// Per reason, in the order of Reason.
+struct ReasonTexts {
+    // After the purpose in a disabled button's tool tip.
+    Message disabledBecause;
+    // The reason line's sentence for some of the buttons, %1 naming them and
+    // the count choosing the form; the numbers the remedy shows follow.
+    Message forSome;
+    // The same when the reason turns all four buttons off; the numbers the
+    // remedy shows are %1 and on.
+    Message forAll;
+};
+constexpr std::array<ReasonTexts, 5> reasonTexts = {{
+    {{"ToolTip", "(Disabled because the field is not filled.)"},
+     {"ReasonLine", "%1 is off because the field is not filled: type a number.",
+      "%1 are off because the field is not filled: type a number."},
+     {"ReasonLine", "All four buttons are off because the field is not filled: type a number."}},
+    {{"ToolTip", "(Disabled because the number is too big.)"},
+     {"ReasonLine", "%1 is off because the number is too big: use a number from %2 to %3.",
+      "%1 are off because the number is too big: use a number from %2 to %3."},
+     {"ReasonLine", "All four buttons are off because the number is too big: use a number from %1 to %2."}},
+    {{"ToolTip", "(Disabled because the number is an integer.)"},
+     {"ReasonLine", "%1 is off because the number is an integer: type a decimal, such as %2.",
+      "%1 are off because the number is an integer: type a decimal, such as %2."},
+     {"ReasonLine", "All four buttons are off because the number is an integer: type a decimal, such as %1."}},
+    {{"ToolTip", "(Disabled because the number is not an integer.)"},
+     {"ReasonLine", "%1 is off because the number is not an integer: type a whole number.",
+      "%1 are off because the number is not an integer: type a whole number."},
+     {"ReasonLine", "All four buttons are off because the number is not an integer: type a whole number."}},
+    {{"ToolTip", "(Disabled because the number is negative.)"},
+     {"ReasonLine", "%1 is off because the number is negative: type a whole number of 0 or more.",
+      "%1 are off because the number is negative: type a whole number of 0 or more."},
+     {"ReasonLine", "All four buttons are off because the number is negative: type a whole number of 0 or more."}},
+}};
 
-// A button as the reason line names it.
-Message name(ButtonId button)
+const Message& purpose(ButtonId button)
 {
-    switch (button) {
-    case ButtonId::Factor:
-        return {"ReasonLine", "Factor"};
-    case ButtonId::SquareRoot:
-        return {"ReasonLine", "Square Root"};
-    case ButtonId::Prime:
-        return {"ReasonLine", "Prime"};
-    case ButtonId::AsFraction:
-        return {"ReasonLine", "As Fraction"};
-    }
-    return {};
+    return purposes.at(static_cast<std::size_t>(button));
 }
-
-// The reason line's sentence for some of the buttons, %1 naming them and
-// the count choosing the form; the numbers the remedy shows follow.
-Message forSome(Reason reason)
+const Message& name(ButtonId button)
 {
-    switch (reason) {
-    case Reason::NotFilled:
-        return {"ReasonLine", "%1 is off because the field is not filled: type a number.",
-                "%1 are off because the field is not filled: type a number."};
-    case Reason::TooBig:
-        return {"ReasonLine", "%1 is off because the number is too big: use a number from %2 to %3.",
-                "%1 are off because the number is too big: use a number from %2 to %3."};
-    case Reason::Integer:
-        return {"ReasonLine", "%1 is off because the number is an integer: type a decimal, such as %2.",
-                "%1 are off because the number is an integer: type a decimal, such as %2."};
-    case Reason::NotInteger:
-        return {"ReasonLine", "%1 is off because the number is not an integer: type a whole number.",
-                "%1 are off because the number is not an integer: type a whole number."};
-    case Reason::Negative:
-        return {"ReasonLine", "%1 is off because the number is negative: type a whole number of 0 or more.",
-                "%1 are off because the number is negative: type a whole number of 0 or more."};
-    }
-    return {};
+    return names.at(static_cast<std::size_t>(button));
 }
-
-// The same sentence when the reason turns all four buttons off; the
-// numbers the remedy shows are %1 and on.
-Message forAll(Reason reason)
+const ReasonTexts& textsOf(Reason reason)
 {
-    switch (reason) {
-    case Reason::NotFilled:
-        return {"ReasonLine", "All four buttons are off because the field is not filled: type a number."};
-    case Reason::TooBig:
-        return {"ReasonLine", "All four buttons are off because the number is too big: use a number from %1 to %2."};
-    case Reason::Integer:
-        return {"ReasonLine", "All four buttons are off because the number is an integer: type a decimal, such as %1."};
-    case Reason::NotInteger:
-        return {"ReasonLine", "All four buttons are off because the number is not an integer: type a whole number."};
-    case Reason::Negative:
-        return {"ReasonLine",
-                "All four buttons are off because the number is negative: type a whole number of 0 or more."};
-    }
-    return {};
+    return reasonTexts.at(static_cast<std::size_t>(reason));
 }
 
 // 999999999 as the locale groups it: 999,999,999 or 999.999.999.
@@ -181,7 +150,7 @@ std::string toolTip(const Catalog& catalog, ButtonId button, std::optional<Reaso
     if (!reason) {
         return does;
     }
-    return withArguments(catalog.text({"ToolTip", "%1 %2"}, 1), {does, catalog.text(disabledBecause(*reason), 1)});
+    return withArguments(catalog.text({"ToolTip", "%1 %2"}, 1), {does, catalog.text(textsOf(*reason).disabledBecause, 1)});
 }
 
 std::string sentence(const Catalog& catalog, const std::array<Button, 4>& buttons, const NumberSymbols& symbols)
@@ -194,19 +163,19 @@ std::string sentence(const Catalog& catalog, const std::array<Button, 4>& button
     }
     std::string text;
     for (const Reason reason : reasons) {
-        std::vector<std::string> names;
+        std::vector<std::string> named;
         for (const Button& button : buttons) {
             if (button.disabledBecause == reason) {
-                names.push_back(catalog.text(name(button.id), 1));
+                named.push_back(catalog.text(name(button.id), 1));
             }
         }
         std::vector<std::string> arguments = remedyNumbers(catalog, reason, symbols);
         std::string said;
-        if (names.size() == buttons.size()) {
-            said = withArgumentList(catalog.text(forAll(reason), 1), arguments);
+        if (named.size() == buttons.size()) {
+            said = withArgumentList(catalog.text(textsOf(reason).forAll, 1), arguments);
         } else {
-            arguments.insert(arguments.begin(), catalog.list(names));
-            said = withArgumentList(catalog.text(forSome(reason), static_cast<int>(names.size())), arguments);
+            arguments.insert(arguments.begin(), catalog.list(named));
+            said = withArgumentList(catalog.text(textsOf(reason).forSome, static_cast<int>(named.size())), arguments);
         }
         text = text.empty() ? said : withArguments(catalog.text({"ReasonLine", "%1 %2"}, 1), {text, said});
     }
