@@ -103,20 +103,6 @@ std::vector<std::string> remedyNumbers(const Catalog& catalog, Reason reason, co
     return {};
 }
 
-std::string withArgumentList(std::string_view text, const std::vector<std::string>& arguments)
-{
-    switch (arguments.size()) {
-    case 0:
-        return withArguments(text, {});
-    case 1:
-        return withArguments(text, {arguments[0]});
-    case 2:
-        return withArguments(text, {arguments[0], arguments[1]});
-    default:
-        return withArguments(text, {arguments[0], arguments[1], arguments[2]});
-    }
-}
-
 // The refused text as the reason line quotes it: on one line, and short.
 std::string shortened(std::string_view text)
 {
@@ -172,10 +158,10 @@ std::string sentence(const Catalog& catalog, const std::array<Button, 4>& button
         std::vector<std::string> arguments = remedyNumbers(catalog, reason, symbols);
         std::string said;
         if (named.size() == buttons.size()) {
-            said = withArgumentList(catalog.text(textsOf(reason).forAll, 1), arguments);
+            said = withArguments(catalog.text(textsOf(reason).forAll, 1), arguments);
         } else {
             arguments.insert(arguments.begin(), catalog.list(named));
-            said = withArgumentList(catalog.text(textsOf(reason).forSome, static_cast<int>(named.size())), arguments);
+            said = withArguments(catalog.text(textsOf(reason).forSome, static_cast<int>(named.size())), arguments);
         }
         text = text.empty() ? said : withArguments(catalog.text({"ReasonLine", "%1 %2"}, 1), {text, said});
     }

@@ -23,7 +23,7 @@ std::string EnglishCatalog::list(const std::vector<std::string>& items) const
     return text;
 }
 
-std::string withArguments(std::string_view text, std::initializer_list<std::string_view> arguments)
+std::string withArguments(std::string_view text, const std::vector<std::string>& arguments)
 {
     std::string result;
     result.reserve(text.size());
@@ -40,7 +40,7 @@ std::string withArguments(std::string_view text, std::initializer_list<std::stri
         }
         const auto index = static_cast<std::size_t>(next - '1');
         if (next >= '1' && next <= '9' && index < arguments.size()) {
-            result += *(arguments.begin() + static_cast<std::ptrdiff_t>(index));
+            result += arguments[index];
             ++i;
             continue;
         }

@@ -6,7 +6,6 @@
 // user's language; the English catalog, the default, gives the source as it
 // is. It decides no text itself; see ButtonReasons and the Controller.
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,4 +50,4 @@ const Catalog& englishCatalog();
 
 // The template with %1 to %9 replaced by the arguments in order; "%%" is a
 // "%", and a placeholder without an argument stays as it is.
-std::string withArguments(std::string_view text, std::initializer_list<std::string_view> arguments);
+std::string withArguments(std::string_view text, const std::vector<std::string>& arguments);
