@@ -14,16 +14,24 @@ using ButtonReasons::Reason;
 // Per button, in the order of ButtonId: what it does (its tool tip while it
 // is on), and its name in the reason line.
 constexpr std::array<Message, 4> purposes = {{
-    {"ToolTip", "Factor number."},
-    {"ToolTip", "Find algebraic square root of number."},
-    {"ToolTip", "Find whether number is prime."},
-    {"ToolTip", "Find fractional representation of number."},
+    //: Tool tip of the Factor button: it lists all divisors of the number typed. A short imperative.
+    translatable("ToolTip", "Factor number."),
+    //: Tool tip of the Square Root button: it simplifies the square root, e.g. 72 gives 6√2.
+    translatable("ToolTip", "Find algebraic square root of number."),
+    //: Tool tip of the Prime button: it answers whether the number is a prime number.
+    translatable("ToolTip", "Find whether number is prime."),
+    //: Tool tip of the As Fraction button: it turns a decimal into a fraction, e.g. 0.75 gives 3/4.
+    translatable("ToolTip", "Find fractional representation of number."),
 }};
 constexpr std::array<Message, 4> names = {{
-    {"ReasonLine", "Factor"},
-    {"ReasonLine", "Square Root"},
-    {"ReasonLine", "Prime"},
-    {"ReasonLine", "As Fraction"},
+    //: The Factor button's name in the sentence under the buttons; use its caption without the accelerator.
+    translatable("ReasonLine", "Factor"),
+    //: The Square Root button's name in the sentence under the buttons; use its caption without the accelerator.
+    translatable("ReasonLine", "Square Root"),
+    //: The Prime button's name in the sentence under the buttons; use its caption without the accelerator and question mark.
+    translatable("ReasonLine", "Prime"),
+    //: The As Fraction button's name in the sentence under the buttons; use its caption without the accelerator.
+    translatable("ReasonLine", "As Fraction"),
 }};
 
 // Per reason, in the order of Reason.
@@ -38,26 +46,42 @@ struct ReasonTexts {
     Message forAll;
 };
 constexpr std::array<ReasonTexts, 5> reasonTexts = {{
-    {{"ToolTip", "(Disabled because the field is not filled.)"},
-     {"ReasonLine", "%1 is off because the field is not filled: type a number.",
-      "%1 are off because the field is not filled: type a number."},
-     {"ReasonLine", "All four buttons are off because the field is not filled: type a number."}},
-    {{"ToolTip", "(Disabled because the number is too big.)"},
-     {"ReasonLine", "%1 is off because the number is too big: use a number from %2 to %3.",
-      "%1 are off because the number is too big: use a number from %2 to %3."},
-     {"ReasonLine", "All four buttons are off because the number is too big: use a number from %1 to %2."}},
-    {{"ToolTip", "(Disabled because the number is an integer.)"},
-     {"ReasonLine", "%1 is off because the number is an integer: type a decimal, such as %2.",
-      "%1 are off because the number is an integer: type a decimal, such as %2."},
-     {"ReasonLine", "All four buttons are off because the number is an integer: type a decimal, such as %1."}},
-    {{"ToolTip", "(Disabled because the number is not an integer.)"},
-     {"ReasonLine", "%1 is off because the number is not an integer: type a whole number.",
-      "%1 are off because the number is not an integer: type a whole number."},
-     {"ReasonLine", "All four buttons are off because the number is not an integer: type a whole number."}},
-    {{"ToolTip", "(Disabled because the number is negative.)"},
-     {"ReasonLine", "%1 is off because the number is negative: type a whole number of 0 or more.",
-      "%1 are off because the number is negative: type a whole number of 0 or more."},
-     {"ReasonLine", "All four buttons are off because the number is negative: type a whole number of 0 or more."}},
+    {//: Added to a disabled button's tool tip: the entry field is empty.
+     translatable("ToolTip", "(Disabled because the field is not filled.)"),
+     //: Under the buttons. %1 names one to three buttons as a list ("Factor and Prime"); the form follows their number.
+     translatablePlural("ReasonLine", "%1 is off because the field is not filled: type a number.",
+                        "%1 are off because the field is not filled: type a number."),
+     //: Under the buttons, when the entry field is empty.
+     translatable("ReasonLine", "All four buttons are off because the field is not filled: type a number.")},
+    {//: Added to a disabled button's tool tip: the number typed is beyond the range the buttons work on.
+     translatable("ToolTip", "(Disabled because the number is too big.)"),
+     //: Under the buttons. %1 names one to three buttons as a list; %2 and %3 are the smallest and largest numbers allowed.
+     translatablePlural("ReasonLine", "%1 is off because the number is too big: use a number from %2 to %3.",
+                        "%1 are off because the number is too big: use a number from %2 to %3."),
+     //: Under the buttons. %1 and %2 are the smallest and largest numbers allowed (-2,147,483,647 and 999,999,999).
+     translatable("ReasonLine", "All four buttons are off because the number is too big: use a number from %1 to %2.")},
+    {//: Added to a disabled button's tool tip: the number is a whole number, so it has no fraction to show.
+     translatable("ToolTip", "(Disabled because the number is an integer.)"),
+     //: Under the buttons. %1 names one to three buttons as a list; %2 is an example decimal (0.75).
+     translatablePlural("ReasonLine", "%1 is off because the number is an integer: type a decimal, such as %2.",
+                        "%1 are off because the number is an integer: type a decimal, such as %2."),
+     //: Under the buttons. %1 is an example decimal (0.75).
+     translatable("ReasonLine", "All four buttons are off because the number is an integer: type a decimal, such as %1.")},
+    {//: Added to a disabled button's tool tip: the number has a fractional part.
+     translatable("ToolTip", "(Disabled because the number is not an integer.)"),
+     //: Under the buttons. %1 names one to three buttons as a list; the form follows their number.
+     translatablePlural("ReasonLine", "%1 is off because the number is not an integer: type a whole number.",
+                        "%1 are off because the number is not an integer: type a whole number."),
+     //: Under the buttons, when the number has a fractional part.
+     translatable("ReasonLine", "All four buttons are off because the number is not an integer: type a whole number.")},
+    {//: Added to a disabled button's tool tip: a negative number has no real square root.
+     translatable("ToolTip", "(Disabled because the number is negative.)"),
+     //: Under the buttons. %1 names one to three buttons as a list; the form follows their number.
+     translatablePlural("ReasonLine", "%1 is off because the number is negative: type a whole number of 0 or more.",
+                        "%1 are off because the number is negative: type a whole number of 0 or more."),
+     //: Under the buttons, when the number is negative.
+     translatable("ReasonLine",
+                  "All four buttons are off because the number is negative: type a whole number of 0 or more.")},
 }};
 
 const Message& purpose(ButtonId button)
@@ -87,6 +111,12 @@ std::string grouped(std::string_view digits, const NumberSymbols& symbols)
     return text;
 }
 
+// The decimal every example shows.
+std::string exampleDecimal(const NumberSymbols& symbols)
+{
+    return "0" + UnicodeText::encoded(symbols.decimalSeparator) + "75";
+}
+
 // The numbers a reason's remedy shows, as the locale writes them.
 std::vector<std::string> remedyNumbers(const Catalog& catalog, Reason reason, const NumberSymbols& symbols)
 {
@@ -94,7 +124,7 @@ std::vector<std::string> remedyNumbers(const Catalog& catalog, Reason reason, co
     case Reason::TooBig:
         return {catalog.isolated("-" + grouped("2147483647", symbols)), catalog.isolated(grouped("999999999", symbols))};
     case Reason::Integer:
-        return {catalog.isolated("0" + UnicodeText::encoded(symbols.decimalSeparator) + "75")};
+        return {catalog.isolated(exampleDecimal(symbols))};
     case Reason::NotFilled:
     case Reason::NotInteger:
     case Reason::Negative:
@@ -136,7 +166,9 @@ std::string toolTip(const Catalog& catalog, ButtonId button, std::optional<Reaso
     if (!reason) {
         return does;
     }
-    return withArguments(catalog.text({"ToolTip", "%1 %2"}, 1), {does, catalog.text(textsOf(*reason).disabledBecause, 1)});
+    //: A disabled button's tool tip: %1 is what the button does, %2 why it is off, in parentheses.
+    constexpr Message disabledToolTip = translatable("ToolTip", "%1 %2");
+    return withArguments(catalog.text(disabledToolTip, 1), {does, catalog.text(textsOf(*reason).disabledBecause, 1)});
 }
 
 std::string sentence(const Catalog& catalog, const std::array<Button, 4>& buttons, const NumberSymbols& symbols)
@@ -163,16 +195,26 @@ std::string sentence(const Catalog& catalog, const std::array<Button, 4>& button
             arguments.insert(arguments.begin(), catalog.list(named));
             said = withArguments(catalog.text(textsOf(reason).forSome, static_cast<int>(named.size())), arguments);
         }
-        text = text.empty() ? said : withArguments(catalog.text({"ReasonLine", "%1 %2"}, 1), {text, said});
+        //: Two sentences of the reasons under the buttons, one after the other.
+        constexpr Message twoSentences = translatable("ReasonLine", "%1 %2");
+        text = text.empty() ? said : withArguments(catalog.text(twoSentences, 1), {text, said});
     }
     return text;
 }
 
+std::string placeholder(const Catalog& catalog, const NumberSymbols& symbols)
+{
+    //: The hint in the empty entry field. %1 is a whole number (72), %2 a decimal (0.75).
+    constexpr Message hint = translatable("NumberField", "Type a number, such as %1 or %2");
+    return withArguments(catalog.text(hint, 1), {catalog.isolated("72"), catalog.isolated(exampleDecimal(symbols))});
+}
+
 std::string refusal(const Catalog& catalog, std::string_view refusedText)
 {
-    return withArguments(
-        catalog.text({"ReasonLine", "%1 is not a number: only digits, one decimal separator and a leading minus can be entered."}, 1),
-        {catalog.isolated(catalog.quoted(shortened(refusedText)))});
+    //: Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.
+    constexpr Message refused = translatable(
+        "ReasonLine", "%1 is not a number: only digits, one decimal separator and a leading minus can be entered.");
+    return withArguments(catalog.text(refused, 1), {catalog.isolated(catalog.quoted(shortened(refusedText)))});
 }
 
 } // namespace ButtonReasons

@@ -37,6 +37,10 @@ std::string toolTip(const Catalog& catalog, ButtonId button, std::optional<Reaso
 // Empty when every button is on.
 std::string sentence(const Catalog& catalog, const std::array<Button, 4>& buttons, const NumberSymbols& symbols);
 
+// The hint the empty entry field shows, with the decimal written as the
+// locale writes it.
+std::string placeholder(const Catalog& catalog, const NumberSymbols& symbols);
+
 // For text the entry field refused, quoted and shortened to a glance.
 std::string refusal(const Catalog& catalog, std::string_view refusedText);
 

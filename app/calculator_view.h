@@ -37,6 +37,8 @@ public:
     // and its text, when the field gets the focus; a screen reader also says
     // it at once as the telling asks.
     virtual void setAccessibleDescription(const std::string& description, Telling telling) = 0;
+    // The hint the empty field shows.
+    virtual void setPlaceholderString(const std::string& placeholder) = 0;
 };
 
 class PushButton {

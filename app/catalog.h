@@ -19,6 +19,19 @@ struct Message {
     const char* plural = nullptr;
 };
 
+// A text for the translators' catalogs: the extraction tool (lupdate) looks
+// for these two names, and takes the "//:" comment above each as the note
+// its translators read. A plural's English plural is also its key's
+// disambiguation, so the catalog finds it by all three.
+constexpr Message translatable(const char* context, const char* source)
+{
+    return {context, source};
+}
+constexpr Message translatablePlural(const char* context, const char* source, const char* plural)
+{
+    return {context, source, plural};
+}
+
 class Catalog {
 public:
     virtual ~Catalog() = default;

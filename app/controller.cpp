@@ -42,9 +42,12 @@ constexpr std::array<ButtonId, 4> buttonIds = {ButtonId::Factor, ButtonId::Squar
 constexpr std::size_t squareRootIndex = 1;
 
 // The answers that are words.
-constexpr Message impossible = {"Answer", "Impossible"};
-constexpr Message yes = {"Answer", "Yes"};
-constexpr Message no = {"Answer", "No"};
+//: The answer when a question has no answer within the numbers the program computes with.
+constexpr Message impossible = translatable("Answer", "Impossible");
+//: The answer to "Is the number prime?".
+constexpr Message yes = translatable("Answer", "Yes");
+//: The answer to "Is the number prime?".
+constexpr Message no = translatable("Answer", "No");
 
 } // namespace
 
@@ -56,6 +59,7 @@ void Controller::awakeFromNib()
     formatter->setAllowsFloats(true);
     formatter->setSymbols(numberSymbols);
     inputField->setFormatter(std::move(formatter));
+    inputField->setPlaceholderString(ButtonReasons::placeholder(*catalog, numberSymbols));
     // The buttons start as the loaded text has them, from the same table as
     // after every change.
     controlTextDidChange();

@@ -1,6 +1,7 @@
 #include "app/qt/application_runner.h"
 
 #include "app/qt/calculator_window.h"
+#include "app/qt/translations.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -45,26 +47,43 @@ bool hasDisplay(int argc, char** argv)
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || !needsDisplayServer(requestedPlatform(argc, argv));
 }
 
-// Why the window could not open, as far as the environment tells: the
-// display servers the platform tried to reach, "no display server answered
-// at WAYLAND_DISPLAY=wayland-0 or DISPLAY=:0.", or the platform that needs
-// none.
-std::string openingFailure(int argc, char** argv)
+// The one line that says why the window could not open, as far as the
+// environment tells: the display servers the platform tried to reach, or
+// the platform that needs none.
+std::string openingFailure(const Catalog& catalog, int argc, char** argv)
 {
     const std::string platform(requestedPlatform(argc, argv));
     if (!needsDisplayServer(platform)) {
-        return "the platform " + platform + " could not be started.";
+        //: On standard error. %1 is the name of a Qt platform plugin, such as "offscreen" or "vnc".
+        constexpr Message platformFailed = translatable(
+            "Startup", "number-tool: the window could not be opened: the platform %1 could not be started.");
+        return withArguments(catalog.text(platformFailed, 1), {platform});
     }
-    std::string tried;
+    //: On standard error. %1 is where the display server was looked for, such as "DISPLAY=:0".
+    constexpr Message noAnswer =
+        translatable("Startup", "number-tool: the window could not be opened: no display server answered at %1.");
+    //: On standard error. %1 and %2 are where the display servers were looked for: "WAYLAND_DISPLAY=wayland-0" and "DISPLAY=:0".
+    constexpr Message noAnswerAtEither = translatable(
+        "Startup", "number-tool: the window could not be opened: no display server answered at %1 or %2.");
+    //: On standard error. %1 is where the display server was looked for, such as "DISPLAY=:0"; %2 the Qt platform plugin, "xcb" or "wayland".
+    constexpr Message noAnswerThrough = translatable(
+        "Startup", "number-tool: the window could not be opened: no display server answered at %1 through the platform %2.");
+    //: On standard error. %1 and %2 are where the display servers were looked for; %3 is the Qt platform plugin, "xcb" or "wayland".
+    constexpr Message noAnswerAtEitherThrough =
+        translatable("Startup", "number-tool: the window could not be opened: no display server answered at %1 or %2 "
+                                "through the platform %3.");
+    std::vector<std::string> places;
     for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
         if (isSet(variable)) {
-            tried += (tried.empty() ? "" : " or ") + std::string(variable) + "=" + std::getenv(variable);
+            places.push_back(std::string(variable) + "=" + std::getenv(variable));
         }
     }
-    if (!platform.empty()) {
-        tried += " through the platform " + platform;
+    const bool either = places.size() > 1;
+    if (platform.empty()) {
+        return withArguments(catalog.text(either ? noAnswerAtEither : noAnswer, 1), places);
     }
-    return "no display server answered at " + tried + ".";
+    places.push_back(platform);
+    return withArguments(catalog.text(either ? noAnswerAtEitherThrough : noAnswerThrough, 1), places);
 }
 
 // Whoever asks for Qt's plugin or logging output gets all of it.
@@ -125,7 +144,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& /*context*/
     if (startUpQuiet != nullptr) {
         startUpQuiet->restore();
     }
-    std::fprintf(stderr, "number-tool: the window could not be opened: %s\n", failure.c_str());
+    std::fprintf(stderr, "%s\n", failure.c_str());
     std::_Exit(1);
 }
 
@@ -133,17 +152,20 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& /*context*/
 
 int runApplication(int argc, char** argv)
 {
+    Translations translations;
+    const Catalog& catalog = translations.catalog();
     if (!hasDisplay(argc, argv)) {
-        std::fputs("number-tool: a desktop session is needed to open the window, "
-                   "but neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
-                   stderr);
+        //: On standard error, when the program is started outside a graphical session. Keep the variable names.
+        constexpr Message noSession = translatable("Startup", "number-tool: a desktop session is needed to open the "
+                                                              "window, but neither DISPLAY nor WAYLAND_DISPLAY is set.");
+        std::fprintf(stderr, "%s\n", catalog.text(noSession, 1).c_str());
         return 1;
     }
     std::optional<QApplication> application;
     if (debuggingStartUp()) {
         application.emplace(argc, argv);
     } else {
-        failure = openingFailure(argc, argv);
+        failure = openingFailure(catalog, argc, argv);
         StartUpQuiet quiet;
         startUpQuiet = &quiet;
         const QtMessageHandler defaultMessageHandler = qInstallMessageHandler(startupMessageHandler);
@@ -153,8 +175,9 @@ int runApplication(int argc, char** argv)
     }
     // Matches the installed desktop entry, whose icon and name the desktop shows.
     QGuiApplication::setDesktopFileName(NUMBER_TOOL_APP_ID);
+    translations.install();
 
-    CalculatorWindow window;
+    CalculatorWindow window(catalog);
     window.show();
     return QApplication::exec();
 }

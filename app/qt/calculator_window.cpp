@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QResource>
 #include <QShortcut>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <cstring>
 
@@ -46,7 +48,7 @@ std::unique_ptr<Ui::CalculatorWindow> loadInterface(QWidget& window)
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow(QWidget* parent)
+CalculatorWindow::CalculatorWindow(const Catalog& catalog, QWidget* parent)
     : QWidget(parent),
       ui(loadInterface(*this)),
       announcer(ui->reasonLine),
@@ -62,7 +64,16 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
       }
 {
     setWindowIcon(iconFromBuiltPixels());
+    // Numbers read left to right in every language, and in a right-to-left
+    // paragraph "-5" would show as "5-".
+    for (QWidget* numbers : std::initializer_list<QWidget*>{ui->inputField, ui->resultView}) {
+        numbers->setLayoutDirection(Qt::LeftToRight);
+    }
+    QTextOption leftToRight = ui->resultView->document()->defaultTextOption();
+    leftToRight.setTextDirection(Qt::LeftToRight);
+    ui->resultView->document()->setDefaultTextOption(leftToRight);
     connectControls(controller, controls);
+    controller.catalog = &catalog;
 
     // Typed, pasted or set from code: every change of the text.
     connect(ui->inputField, &QLineEdit::textChanged, this, [this] { controller.controlTextDidChange(); });

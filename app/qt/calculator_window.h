@@ -20,7 +20,10 @@ class CalculatorWindow;
 
 class CalculatorWindow : public QWidget {
 public:
-    explicit CalculatorWindow(QWidget* parent = nullptr);
+    // The Controller takes its texts from the catalog, which must outlive
+    // the window; the interface file's texts come from the application's
+    // translators.
+    explicit CalculatorWindow(const Catalog& catalog = englishCatalog(), QWidget* parent = nullptr);
     ~CalculatorWindow() override;
 
 private:

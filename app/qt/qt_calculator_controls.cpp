@@ -4,6 +4,7 @@
 #include "app/qt/number_line_edit.h"
 #include "app/text_reading.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <QtGlobal>
 
@@ -70,6 +71,13 @@ void QtTextField::setAccessibleDescription(const std::string& description, Telli
     const bool said = changed && bridgeSaysChanges;
     if (_announcer != nullptr && !said && (changed || telling == Telling::Always)) {
         _announcer->announce(text);
+    }
+}
+
+void QtTextField::setPlaceholderString(const std::string& placeholder)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(_control)) {
+        field->setPlaceholderText(QString::fromStdString(placeholder));
     }
 }
 

@@ -31,6 +31,8 @@ public:
     void setFormatter(std::unique_ptr<NumberFormatter> formatter) override;
     NumberSymbols numberSymbols() const override { return _symbols; }
     void setAccessibleDescription(const std::string& description, Telling telling) override;
+    // Only a line edit shows one.
+    void setPlaceholderString(const std::string& placeholder) override;
 
 private:
     // The text and what it reads as, kept until the text changes: one text

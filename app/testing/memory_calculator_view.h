@@ -54,7 +54,10 @@ public:
         _accessibleDescription = description;
     }
 
+    void setPlaceholderString(const std::string& placeholder) override { _placeholder = placeholder; }
+
     const NumberFormatter* formatter() const { return _formatter.get(); }
+    const std::string& placeholderString() const { return _placeholder; }
     const std::string& accessibleDescription() const { return _accessibleDescription; }
     // Every description a screen reader was told at once, in order.
     const std::vector<std::string>& toldDescriptions() const { return _toldDescriptions; }
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<NumberFormatter> _formatter;
     NumberSymbols _numberSymbols;
     std::string _accessibleDescription;
+    std::string _placeholder;
     std::vector<std::string> _toldDescriptions;
 };
 

@@ -1,0 +1,88 @@
+#include "app/user_language.h"
+
+#include <algorithm>
+
+namespace {
+
+// "de_DE.UTF-8@euro" as "de_DE".
+std::string withoutCodesetAndModifier(std::string_view name)
+{
+    return std::string(name.substr(0, name.find_first_of(".@")));
+}
+
+bool isC(std::string_view locale)
+{
+    return locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.") ||
+           locale.starts_with("C@");
+}
+
+// The first of the variables that is set and not empty, as the C library
+// picks the messages locale.
+std::string messagesLocale(const UserLanguage::Environment& environment)
+{
+    for (const auto* variable : {&environment.lcAll, &environment.lcMessages, &environment.lang}) {
+        if (*variable && !(*variable)->empty()) {
+            return **variable;
+        }
+    }
+    return {};
+}
+
+// Chinese catalogs are by script: Traditional in Taiwan, Hong Kong and
+// Macao, Simplified elsewhere.
+std::optional<std::string> chineseCatalogFor(std::string_view language)
+{
+    if (!language.starts_with("zh")) {
+        return std::nullopt;
+    }
+    if (language == "zh_TW" || language == "zh_HK" || language == "zh_MO" || language == "zh_Hant") {
+        return "zh_TW";
+    }
+    return "zh_CN";
+}
+
+} // namespace
+
+namespace UserLanguage {
+
+std::vector<std::string> preferred(const Environment& environment)
+{
+    const std::string locale = messagesLocale(environment);
+    if (isC(locale)) {
+        return {};
+    }
+    std::vector<std::string> languages;
+    const std::string_view list = environment.language ? std::string_view(*environment.language) : std::string_view();
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        const std::string language = withoutCodesetAndModifier(list.substr(start, end - start));
+        if (!language.empty()) {
+            languages.push_back(language);
+        }
+        start = end + 1;
+    }
+    if (languages.empty()) {
+        languages.push_back(withoutCodesetAndModifier(locale));
+    }
+    return languages;
+}
+
+std::optional<std::string> chosen(const std::vector<std::string>& preferred,
+                                  const std::function<bool(std::string_view)>& hasCatalog)
+{
+    for (const std::string& language : preferred) {
+        const std::string alone = language.substr(0, language.find('_'));
+        if (alone == "en") {
+            return std::nullopt;
+        }
+        for (const std::optional<std::string>& candidate : {std::optional(language), std::optional(alone),
+                                                            chineseCatalogFor(language)}) {
+            if (candidate && hasCatalog(*candidate)) {
+                return candidate;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace UserLanguage
