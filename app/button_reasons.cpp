@@ -97,16 +97,22 @@ const ReasonTexts& textsOf(Reason reason)
     return reasonTexts.at(static_cast<std::size_t>(reason));
 }
 
-// 999999999 as the locale groups it: 999,999,999 or 999.999.999.
+// 999999999 as the locale groups it: 999,999,999, 999.999.999 or
+// 99,99,99,999.
 std::string grouped(std::string_view digits, const NumberSymbols& symbols)
 {
     const std::string separator = UnicodeText::encoded(symbols.groupSeparator);
     std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            text += separator;
+    std::size_t groupSize = static_cast<std::size_t>(std::max(symbols.lastGroupSize, 1));
+    std::size_t inGroup = 0;
+    for (std::size_t i = digits.size(); i > 0; --i) {
+        if (inGroup == groupSize) {
+            text.insert(0, separator);
+            groupSize = static_cast<std::size_t>(std::max(symbols.otherGroupSize, 1));
+            inGroup = 0;
         }
-        text.push_back(digits[i]);
+        text.insert(text.begin(), digits[i - 1]);
+        ++inGroup;
     }
     return text;
 }
@@ -214,7 +220,7 @@ std::string refusal(const Catalog& catalog, std::string_view refusedText)
     //: Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.
     constexpr Message refused = translatable(
         "ReasonLine", "%1 is not a number: only digits, one decimal separator and a leading minus can be entered.");
-    return withArguments(catalog.text(refused, 1), {catalog.isolated(catalog.quoted(shortened(refusedText)))});
+    return withArguments(catalog.text(refused, 1), {catalog.quoted(catalog.isolated(shortened(refusedText)))});
 }
 
 } // namespace ButtonReasons

@@ -43,8 +43,9 @@ public:
     virtual std::string list(const std::vector<std::string>& items) const = 0;
     // The user's text in the language's quotation marks.
     virtual std::string quoted(std::string_view text) const = 0;
-    // A number or a quotation of the user's text as it stands inside a
-    // sentence: in a right-to-left sentence it must keep its own order.
+    // A number or the user's text as it stands inside a sentence: in a
+    // right-to-left sentence it must keep its own order. Quotation marks go
+    // around it, in the sentence's direction.
     virtual std::string isolated(std::string_view text) const = 0;
 };
 

@@ -29,24 +29,40 @@ bool isPointOrComma(char32_t c)
 }
 
 // Whether the separators at these positions of the whole part split it into
-// a first group of one to three digits and further groups of exactly three.
-// Nobody groups a number that starts with 0: "0.123" is no thousand.
-bool groupsOfThree(const std::u32string& whole, const std::vector<std::size_t>& separators)
+// groups of these sizes: the last group of lastSize digits, the ones before
+// it of otherSize, and the first of one to otherSize.
+bool groupsOf(const std::u32string& whole, const std::vector<std::size_t>& separators, std::size_t lastSize,
+              std::size_t otherSize)
 {
-    if (!separators.empty() && whole.starts_with(U'0')) {
-        return false;
-    }
     std::size_t groupStart = 0;
     for (std::size_t k = 0; k <= separators.size(); ++k) {
         const std::size_t groupEnd = k < separators.size() ? separators[k] : whole.size();
         const std::size_t length = groupEnd - groupStart;
-        const bool fits = k == 0 ? length >= 1 && length <= 3 : length == 3;
+        const std::size_t size = k == separators.size() ? lastSize : otherSize;
+        const bool fits = k == 0 && k < separators.size() ? length >= 1 && length <= size : length == size;
         if (!fits) {
             return false;
         }
         groupStart = groupEnd + 1;
     }
     return true;
+}
+
+// Whether the separators group the whole part in thousands, as most of the
+// world writes numbers, or as the locale groups them ("1,00,000" in
+// India). Nobody groups a number that starts with 0: "0.123" is no
+// thousand.
+bool groupsDigits(const std::u32string& whole, const std::vector<std::size_t>& separators, const NumberSymbols& symbols)
+{
+    if (separators.empty()) {
+        return true;
+    }
+    if (whole.starts_with(U'0')) {
+        return false;
+    }
+    return groupsOf(whole, separators, 3, 3) ||
+           groupsOf(whole, separators, static_cast<std::size_t>(symbols.lastGroupSize),
+                    static_cast<std::size_t>(symbols.otherGroupSize));
 }
 
 bool isAsciiDigit(char32_t c)
@@ -105,7 +121,7 @@ std::optional<std::string> normalised(std::string_view text, const NumberSymbols
     const bool allGroupTheWhole =
         std::all_of(separators.begin(), separators.end(),
                     [&](std::size_t i) { return isGroupingOnly(body[i]) || body[i] == symbols.groupSeparator; }) &&
-        groupsOfThree(body, separators);
+        groupsDigits(body, separators, symbols);
     if (!separators.empty() && !allGroupTheWhole) {
         // Else the last separator is the decimal one, and every other one is
         // a different character that groups the whole part.
@@ -119,7 +135,7 @@ std::optional<std::string> normalised(std::string_view text, const NumberSymbols
             return body[i] != decimalCharacter &&
                    (isGroupingOnly(body[i]) || isPointOrComma(body[i]) || body[i] == symbols.groupSeparator);
         });
-        if (!othersGroup || (!separators.empty() && !groupsOfThree(body.substr(0, decimal), separators))) {
+        if (!othersGroup || !groupsDigits(body.substr(0, decimal), separators, symbols)) {
             return std::nullopt;
         }
         decimalAt = decimal;

@@ -24,7 +24,7 @@ namespace InputNormalisation {
 //    any script read as 0 to 9.
 // 3. Group separators (space, U+00A0, U+202F, U+2009, the apostrophes and
 //    the locale's own) are dropped where they stand between digit groups of
-//    exactly three in the whole part.
+//    the whole part: groups of exactly three, or of the locale's sizes.
 // 4. The one remaining "." or "," becomes the locale's decimal separator;
 //    where both appear, the last is the decimal separator and the other must
 //    have been a valid group separator.

@@ -6,4 +6,9 @@
 struct NumberSymbols {
     char32_t decimalSeparator = U'.';
     char32_t groupSeparator = U',';
+    // How many digits the group next to the decimal separator holds, and
+    // each group before it: three and three in most locales, three and two
+    // in India's ("1,00,000").
+    int lastGroupSize = 3;
+    int otherGroupSize = 3;
 };

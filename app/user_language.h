@@ -16,10 +16,10 @@ namespace UserLanguage {
 
 // The environment's variables that choose the language, unset when absent.
 struct Environment {
-    std::optional<std::string> language;
-    std::optional<std::string> lcAll;
-    std::optional<std::string> lcMessages;
-    std::optional<std::string> lang;
+    std::optional<std::string> language = std::nullopt;
+    std::optional<std::string> lcAll = std::nullopt;
+    std::optional<std::string> lcMessages = std::nullopt;
+    std::optional<std::string> lang = std::nullopt;
 };
 
 // The languages asked for, most wanted first, each as "de_DE" or "de": the

@@ -167,6 +167,8 @@ void checkFraction(const std::string& answer, float value, const std::string& te
 } // namespace
 
 const NumberSymbols germanSymbols{.decimalSeparator = U',', .groupSeparator = U'.'};
+// India groups the digits before the last three in twos.
+const NumberSymbols indianSymbols{.decimalSeparator = U'.', .groupSeparator = U',', .lastGroupSize = 3, .otherGroupSize = 2};
 
 // The text with "." and "," exchanged: how a German locale writes it.
 std::string withCommaAndPointExchanged(std::string text)
@@ -254,6 +256,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 
     checkNormalisation(text, NumberSymbols{});
     checkNormalisation(text, germanSymbols);
+    checkNormalisation(text, indianSymbols);
 
     if (view.factorButton.isEnabled()) {
         controller.factor();

@@ -22,10 +22,18 @@ NumberSymbols localeSymbols()
 {
     const QLocale locale;
     const NumberSymbols c;
-    return {
+    NumberSymbols symbols{
         .decimalSeparator = firstCharacter(locale.decimalPoint(), c.decimalSeparator),
         .groupSeparator = firstCharacter(locale.groupSeparator(), c.groupSeparator),
     };
+    // Qt tells the group sizes only by writing a number: "1,23,45,67,890"
+    // in India, where the last group has three digits and the others two.
+    const QStringList groups = locale.toString(1234567890LL).split(locale.groupSeparator());
+    if (groups.size() >= 3) {
+        symbols.lastGroupSize = static_cast<int>(groups.back().size());
+        symbols.otherGroupSize = static_cast<int>(groups.at(groups.size() - 2).size());
+    }
+    return symbols;
 }
 
 } // namespace

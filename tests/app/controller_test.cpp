@@ -193,12 +193,35 @@ TEST_F(ControllerTest, ReasonLineSaysWhyEachButtonIsOffAndWhatWouldTurnItOn)
     EXPECT_EQ(view.reasonView.string(), "Factor, Square Root and Prime" + notInteger);
 }
 
-TEST(ControllerInAGermanLocale, WritesTheLimitsAndTheExampleAsTheLocaleDoes)
+TEST(ControllerInALocale, WritesTheLimitsAndTheExamplesAsTheLocaleDoes)
+{
+    struct Row {
+        const char* locale;
+        NumberSymbols symbols;
+        const char* limits;
+        const char* placeholder;
+    };
+    const Row rows[] = {
+        {"C", {}, "from -2,147,483,647 to 999,999,999.", "Type a number, such as 72 or 0.75"},
+        {"German", {.decimalSeparator = U',', .groupSeparator = U'.'}, "from -2.147.483.647 to 999.999.999.",
+         "Type a number, such as 72 or 0,75"},
+        {"India's",
+         {.decimalSeparator = U'.', .groupSeparator = U',', .lastGroupSize = 3, .otherGroupSize = 2},
+         "from -2,14,74,83,647 to 99,99,99,999.", "Type a number, such as 72 or 0.75"},
+    };
+    for (const Row& row : rows) {
+        MemoryCalculator calculator(row.symbols);
+        EXPECT_EQ(calculator.view.inputField.placeholderString(), row.placeholder) << row.locale;
+        calculator.type("1000000000");
+        EXPECT_EQ(calculator.view.reasonView.string(),
+                  std::string("All four buttons are off because the number is too big: use a number ") + row.limits)
+            << row.locale;
+    }
+}
+
+TEST(ControllerInAGermanLocale, WritesTheExampleAndReadsDecimalsWithTheComma)
 {
     MemoryCalculator german({.decimalSeparator = U',', .groupSeparator = U'.'});
-    german.type("1000000000");
-    EXPECT_EQ(german.view.reasonView.string(), "All four buttons are off because the number is too big: use a number "
-                                               "from -2.147.483.647 to 999.999.999.");
     german.type("7");
     EXPECT_EQ(german.view.reasonView.string(),
               "As Fraction is off because the number is an integer: type a decimal, such as 0,75.");
@@ -304,6 +327,7 @@ TEST(ControllerWithACatalog, TakesEveryTextWholeFromItAndFillsItsPlaceholders)
         EXPECT_EQ(view.reasonView.string(), row.reasons) << row.text;
         EXPECT_EQ(view.inputField.accessibleDescription(), row.reasons) << row.text;
     }
+    EXPECT_EQ(view.inputField.placeholderString(), "F1(<0.75>,<72>)");
     EXPECT_EQ(view.factorButton.toolTip(), "T[Factor number.]");
     EXPECT_EQ(view.asFractionButton.toolTip(),
               "F1(T[(Disabled because the number is an integer.)],T[Find fractional representation of number.])");
@@ -312,7 +336,7 @@ TEST(ControllerWithACatalog, TakesEveryTextWholeFromItAndFillsItsPlaceholders)
     controller.prime();
     EXPECT_EQ(view.resultView.string(), "T[Yes]");
     controller.controlDidFailToValidate("12abc");
-    EXPECT_EQ(view.reasonView.string(), "F1(<«12abc»>)");
+    EXPECT_EQ(view.reasonView.string(), "F1(«<12abc>»)");
 }
 
 TEST_F(ControllerTest, ARefusalQuotesTheTextOnOneShortLine)

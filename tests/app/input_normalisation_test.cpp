@@ -10,6 +10,7 @@ namespace {
 const NumberSymbols cLocale;
 const NumberSymbols german{.decimalSeparator = U',', .groupSeparator = U'.'};
 const NumberSymbols french{.decimalSeparator = U',', .groupSeparator = U'\u202F'};
+const NumberSymbols indian{.decimalSeparator = U'.', .groupSeparator = U',', .lastGroupSize = 3, .otherGroupSize = 2};
 
 struct Row {
     std::string pasted;
@@ -65,6 +66,23 @@ TEST(InputNormalisation, ReadsNumbersAsPeopleWriteThemInAGermanLocale)
                                  {"0.123", "0,123"},
                              });
     expectNormalised(french, {{"1\u202F000,5", "1000,5"}, {"1 000", "1000"}, {"3.14", "3,14"}});
+}
+
+TEST(InputNormalisation, ReadsNumbersGroupedAsIndiaGroupsThem)
+{
+    expectNormalised(indian, {
+                                 {"1,00,000", "100000"},
+                                 {"10,00,000.5", "1000000.5"},
+                                 {"-99,99,99,999", "-999999999"},
+                                 {"1 00 000", "100000"},
+                                 // As most of the world groups them, too.
+                                 {"1,000,000", "1000000"},
+                                 {"1,0,000", std::nullopt},
+                                 {"1,00,00", std::nullopt},
+                                 {"100,00,000", std::nullopt},
+                             });
+    // Elsewhere two-digit groups are no grouping.
+    expectNormalised(cLocale, {{"1,00,000", std::nullopt}});
 }
 
 TEST(InputNormalisation, RefusesWhatIsNotANumber)
