@@ -3,8 +3,10 @@
 # configures and builds a build tree. Sourced, not run.
 
 # What building and opening the window needs: the compiler, CMake, Qt 6
-# Widgets, and Qt's Wayland platform plugin (the X11 one comes with Qt).
-NUMBER_TOOL_RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-wayland)
+# Widgets, Qt's Wayland platform plugin (the X11 one comes with Qt), Qt's
+# catalog tools, which compile the program's catalogs, and Qt's own
+# translations, for Qt's menus in the user's language.
+NUMBER_TOOL_RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n)
 # What the test command needs on top: Qt's private headers (the window tests
 # switch accessibility on through them), GoogleTest, Google Benchmark, clang
 # with libFuzzer, the start-up probe's xcb, the desktop file validators, and

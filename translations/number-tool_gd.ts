@@ -6,17 +6,17 @@
     <message>
         <source>Impossible</source>
         <extracomment>The answer when a question has no answer within the numbers the program computes with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Do-dhèanta</translation>
     </message>
     <message>
         <source>Yes</source>
         <extracomment>The answer to &quot;Is the number prime?&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;S e</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>The answer to &quot;Is the number prime?&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chan e</translation>
     </message>
 </context>
 <context>
@@ -24,67 +24,67 @@
     <message>
         <source>Number Tool</source>
         <extracomment>The window title: the program&apos;s name. Translate it as the desktop entry&apos;s Name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inneal nan àireamhan</translation>
     </message>
     <message>
         <source>&amp;Number:</source>
         <extracomment>The label before the entry field; &amp;amp; marks the accelerator, which must differ from the four buttons&apos; in your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À&amp;ireamh:</translation>
     </message>
     <message>
         <source>Number</source>
         <extracomment>What a screen reader calls the entry field: the label without its accelerator and colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Àireamh</translation>
     </message>
     <message>
         <source>Factor</source>
         <extracomment>What a screen reader calls the Factor button: its caption without the accelerator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Factaraich</translation>
     </message>
     <message>
         <source>&amp;Factor</source>
         <extracomment>Button that lists all divisors of the number. &amp;amp; marks the accelerator, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Factaraich</translation>
     </message>
     <message>
         <source>Square root</source>
         <extracomment>What a screen reader calls the Square Root button: its caption without the accelerator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Freumh ceàrnagach</translation>
     </message>
     <message>
         <source>&amp;Square Root</source>
         <extracomment>Button that simplifies the number&apos;s square root (72 gives 6√2). &amp;amp; marks the accelerator, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Freumh &amp;ceàrnagach</translation>
     </message>
     <message>
         <source>Prime</source>
         <extracomment>What a screen reader calls the Prime button: its caption without the accelerator and question mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prìomh-àireamh</translation>
     </message>
     <message>
         <source>&amp;Prime?</source>
         <extracomment>Button that answers whether the number is prime; a short question. &amp;amp; marks the accelerator, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prìomh-àireamh?</translation>
     </message>
     <message>
         <source>As fraction</source>
         <extracomment>What a screen reader calls the As Fraction button: its caption without the accelerator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mar bhloigh</translation>
     </message>
     <message>
         <source>As F&amp;raction</source>
         <extracomment>Button that turns a decimal into a fraction (0.75 gives 3/4). &amp;amp; marks the accelerator, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mar &amp;bhloigh</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>What a screen reader calls the area that shows the answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toradh</translation>
     </message>
     <message>
         <source>Answers appear here.</source>
         <extracomment>The hint the empty result area shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nochdaidh na freagairtean an-seo.</translation>
     </message>
 </context>
 <context>
@@ -92,62 +92,62 @@
     <message>
         <source>Number Tool</source>
         <extracomment>The program&apos;s name in menus and software centres; the same as the window title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inneal nan àireamhan</translation>
     </message>
     <message>
         <source>Number Analyser</source>
         <extracomment>What kind of program this is, shown under or beside its name in menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mion-sgrùdair àireamhan</translation>
     </message>
     <message>
         <source>List a number&apos;s divisors, simplify its square root, test it for primality or turn a decimal into a fraction</source>
         <extracomment>The menu entry&apos;s tool tip: what the program does, in one line without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liostaich roinneadairean àireimh, simplich am freumh ceàrnagach aice, faic an e prìomh-àireamh a th&apos; innte no tionndaidh àireamh dheicheach gu bloigh</translation>
     </message>
     <message>
         <source>factor;divisor;prime;square root;radical;surd;fraction;decimal;calculator;</source>
         <extracomment>Search words for menus, each followed by a semicolon, the last one too; no spaces around the semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>factar;factaraich;roinneadair;prìomh-àireamh;prìomh;freumh;freumh ceàrnagach;bloigh;deicheach;àireamhair;factor;divisor;prime;square root;fraction;calculator;</translation>
     </message>
     <message>
         <source>Divisors, square roots, primes and fractions of a number</source>
         <extracomment>One line under the program&apos;s name in a software centre, without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Roinneadairean, freumhan ceàrnagach, prìomh-àireamhan agus bloighean àireimh</translation>
     </message>
     <message>
         <source>Type a number and Number Tool answers four questions about it at the press of a button:</source>
         <extracomment>A software centre&apos;s description: the paragraph before the list of the four answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sgrìobh àireamh agus freagraidh Inneal nan àireamhan ceithir ceistean mu deidhinn le brùthadh putain:</translation>
     </message>
     <message>
         <source>all its divisors, in ascending order;</source>
         <extracomment>A software centre&apos;s description: the first answer in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a roinneadairean uile, ann an òrdugh a&apos; dìreadh;</translation>
     </message>
     <message>
         <source>its simplified square root, such as 6√2 for 72;</source>
         <extracomment>A software centre&apos;s description: the second answer in the list. 6√2 is the square root of 72.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a freumh ceàrnagach simplichte, mar 6√2 airson 72;</translation>
     </message>
     <message>
         <source>whether it is prime;</source>
         <extracomment>A software centre&apos;s description: the third answer in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>an e prìomh-àireamh a th&apos; innte;</translation>
     </message>
     <message>
         <source>for a decimal, the fraction it stands for, such as 3/4 for 0.75.</source>
         <extracomment>A software centre&apos;s description: the last answer in the list. Write 0.75 with your language&apos;s decimal separator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>airson àireamh dheicheach, a&apos; bhloigh a tha i a&apos; riochdachadh, mar 3/4 airson 0.75.</translation>
     </message>
     <message>
         <source>The buttons follow every keystroke: each is enabled only when its answer makes sense for the number typed, and its tool tip says why when it is not. The arithmetic is exact 32-bit integer and single-precision arithmetic, and every answer is instant.</source>
         <extracomment>A software centre&apos;s description: the paragraph after the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leanaidh na putanan gach iuchair a bhrùthas tu: cha bhi putan an comas ach nuair a bhios ciall aig an fhreagairt aige dhan àireamh a sgrìobh thu, agus mur bi, innsidh e carson ma chumas tu an luchag os a chionn. Tha an àireamhachd pongail, le slàn-àireamhan 32-bit agus àireamhan floda aon-phongalachd, agus nochdaidh gach freagairt sa bhad.</translation>
     </message>
     <message>
         <source>The simplified square root of 72</source>
         <extracomment>The caption of the software centre&apos;s screenshot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Am freumh ceàrnagach simplichte aig 72</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     <message>
         <source>Type a number, such as %1 or %2</source>
         <extracomment>The hint in the empty entry field. %1 is a whole number (72), %2 a decimal (0.75).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sgrìobh àireamh, mar eisimpleir %1 no %2</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL if your language is written right to left, else LTR; nothing else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -171,112 +171,112 @@
     <message>
         <source>Factor</source>
         <extracomment>The Factor button&apos;s name in the sentence under the buttons; use its caption without the accelerator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Factaraich</translation>
     </message>
     <message>
         <source>Square Root</source>
         <extracomment>The Square Root button&apos;s name in the sentence under the buttons; use its caption without the accelerator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Freumh ceàrnagach</translation>
     </message>
     <message>
         <source>Prime</source>
         <extracomment>The Prime button&apos;s name in the sentence under the buttons; use its caption without the accelerator and question mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prìomh-àireamh</translation>
     </message>
     <message>
         <source>As Fraction</source>
         <extracomment>The As Fraction button&apos;s name in the sentence under the buttons; use its caption without the accelerator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mar bhloigh</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the field is not filled: type a number.</source>
         <comment>%1 are off because the field is not filled: type a number.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list (&quot;Factor and Prime&quot;); the form follows their number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tha am putan %1 à comas on a tha an raon falamh: sgrìobh àireamh.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on a tha an raon falamh: sgrìobh àireamh.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on a tha an raon falamh: sgrìobh àireamh.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on a tha an raon falamh: sgrìobh àireamh.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the field is not filled: type a number.</source>
         <extracomment>Under the buttons, when the entry field is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tha na ceithir putanan uile à comas on a tha an raon falamh: sgrìobh àireamh.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is too big: use a number from %2 to %3.</source>
         <comment>%1 are off because the number is too big: use a number from %2 to %3.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; %2 and %3 are the smallest and largest numbers allowed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tha am putan %1 à comas on a tha an àireamh ro mhòr: cleachd àireamh eadar %2 agus %3.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on a tha an àireamh ro mhòr: cleachd àireamh eadar %2 agus %3.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on a tha an àireamh ro mhòr: cleachd àireamh eadar %2 agus %3.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on a tha an àireamh ro mhòr: cleachd àireamh eadar %2 agus %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is too big: use a number from %1 to %2.</source>
         <extracomment>Under the buttons. %1 and %2 are the smallest and largest numbers allowed (-2,147,483,647 and 999,999,999).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tha na ceithir putanan uile à comas on a tha an àireamh ro mhòr: cleachd àireamh eadar %1 agus %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is an integer: type a decimal, such as %2.</source>
         <comment>%1 are off because the number is an integer: type a decimal, such as %2.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; %2 is an example decimal (0.75).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tha am putan %1 à comas on a tha an àireamh slàn: sgrìobh àireamh dheicheach, mar eisimpleir %2.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on a tha an àireamh slàn: sgrìobh àireamh dheicheach, mar eisimpleir %2.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on a tha an àireamh slàn: sgrìobh àireamh dheicheach, mar eisimpleir %2.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on a tha an àireamh slàn: sgrìobh àireamh dheicheach, mar eisimpleir %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is an integer: type a decimal, such as %1.</source>
         <extracomment>Under the buttons. %1 is an example decimal (0.75).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tha na ceithir putanan uile à comas on a tha an àireamh slàn: sgrìobh àireamh dheicheach, mar eisimpleir %1.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is not an integer: type a whole number.</source>
         <comment>%1 are off because the number is not an integer: type a whole number.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; the form follows their number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tha am putan %1 à comas on nach eil an àireamh slàn: sgrìobh slàn-àireamh.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on nach eil an àireamh slàn: sgrìobh slàn-àireamh.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on nach eil an àireamh slàn: sgrìobh slàn-àireamh.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on nach eil an àireamh slàn: sgrìobh slàn-àireamh.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is not an integer: type a whole number.</source>
         <extracomment>Under the buttons, when the number has a fractional part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tha na ceithir putanan uile à comas on nach eil an àireamh slàn: sgrìobh slàn-àireamh.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is negative: type a whole number of 0 or more.</source>
         <comment>%1 are off because the number is negative: type a whole number of 0 or more.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; the form follows their number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tha am putan %1 à comas on a tha an àireamh àicheil: sgrìobh slàn-àireamh nach eil nas lugha na 0.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on a tha an àireamh àicheil: sgrìobh slàn-àireamh nach eil nas lugha na 0.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on a tha an àireamh àicheil: sgrìobh slàn-àireamh nach eil nas lugha na 0.</numerusform>
+            <numerusform>Tha na putanan %1 à comas on a tha an àireamh àicheil: sgrìobh slàn-àireamh nach eil nas lugha na 0.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is negative: type a whole number of 0 or more.</source>
         <extracomment>Under the buttons, when the number is negative.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tha na ceithir putanan uile à comas on a tha an àireamh àicheil: sgrìobh slàn-àireamh nach eil nas lugha na 0.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences of the reasons under the buttons, one after the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 is not a number: only digits, one decimal separator and a leading minus can be entered.</source>
         <extracomment>Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chan e àireamh a th&apos; ann an %1: chan urrainn dhut ach figearan, aon sgaradair deicheach agus minus air an toiseach a chur a-steach.</translation>
     </message>
 </context>
 <context>
@@ -284,32 +284,32 @@
     <message>
         <source>number-tool: the window could not be opened: the platform %1 could not be started.</source>
         <extracomment>On standard error. %1 is the name of a Qt platform plugin, such as &quot;offscreen&quot; or &quot;vnc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>number-tool: cha b&apos; urrainn dhuinn an uinneag fhosgladh: cha b&apos; urrainn dhuinn an t-ùrlar %1 a chur gu dol.</translation>
     </message>
     <message>
         <source>number-tool: the window could not be opened: no display server answered at %1.</source>
         <extracomment>On standard error. %1 is where the display server was looked for, such as &quot;DISPLAY=:0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>number-tool: cha b&apos; urrainn dhuinn an uinneag fhosgladh: cha do fhreagair frithealaiche taisbeanaidh sam bith aig %1.</translation>
     </message>
     <message>
         <source>number-tool: the window could not be opened: no display server answered at %1 or %2.</source>
         <extracomment>On standard error. %1 and %2 are where the display servers were looked for: &quot;WAYLAND_DISPLAY=wayland-0&quot; and &quot;DISPLAY=:0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>number-tool: cha b&apos; urrainn dhuinn an uinneag fhosgladh: cha do fhreagair frithealaiche taisbeanaidh sam bith aig %1 no %2.</translation>
     </message>
     <message>
         <source>number-tool: the window could not be opened: no display server answered at %1 through the platform %2.</source>
         <extracomment>On standard error. %1 is where the display server was looked for, such as &quot;DISPLAY=:0&quot;; %2 the Qt platform plugin, &quot;xcb&quot; or &quot;wayland&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>number-tool: cha b&apos; urrainn dhuinn an uinneag fhosgladh: cha do fhreagair frithealaiche taisbeanaidh sam bith aig %1 tron ùrlar %2.</translation>
     </message>
     <message>
         <source>number-tool: the window could not be opened: no display server answered at %1 or %2 through the platform %3.</source>
         <extracomment>On standard error. %1 and %2 are where the display servers were looked for; %3 is the Qt platform plugin, &quot;xcb&quot; or &quot;wayland&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>number-tool: cha b&apos; urrainn dhuinn an uinneag fhosgladh: cha do fhreagair frithealaiche taisbeanaidh sam bith aig %1 no %2 tron ùrlar %3.</translation>
     </message>
     <message>
         <source>number-tool: a desktop session is needed to open the window, but neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <extracomment>On standard error, when the program is started outside a graphical session. Keep the variable names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>number-tool: feumar seisean deasga gus an uinneag fhosgladh ach cha deach DISPLAY no WAYLAND_DISPLAY a shuidheachadh.</translation>
     </message>
 </context>
 <context>
@@ -317,52 +317,52 @@
     <message>
         <source>Factor number.</source>
         <extracomment>Tool tip of the Factor button: it lists all divisors of the number typed. A short imperative.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Factaraich an àireamh.</translation>
     </message>
     <message>
         <source>Find algebraic square root of number.</source>
         <extracomment>Tool tip of the Square Root button: it simplifies the square root, e.g. 72 gives 6√2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lorg freumh ceàrnagach simplichte na h-àireimh.</translation>
     </message>
     <message>
         <source>Find whether number is prime.</source>
         <extracomment>Tool tip of the Prime button: it answers whether the number is a prime number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faigh a-mach an e prìomh-àireamh a th&apos; anns an àireamh.</translation>
     </message>
     <message>
         <source>Find fractional representation of number.</source>
         <extracomment>Tool tip of the As Fraction button: it turns a decimal into a fraction, e.g. 0.75 gives 3/4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seall an àireamh mar bhloigh.</translation>
     </message>
     <message>
         <source>(Disabled because the field is not filled.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the entry field is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(À comas on a tha an raon falamh.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is too big.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number typed is beyond the range the buttons work on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(À comas on a tha an àireamh ro mhòr.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is an integer.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number is a whole number, so it has no fraction to show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(À comas on a tha an àireamh slàn.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is not an integer.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number has a fractional part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(À comas on nach eil an àireamh slàn.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is negative.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: a negative number has no real square root.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(À comas on a tha an àireamh àicheil.)</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A disabled button&apos;s tool tip: %1 is what the button does, %2 why it is off, in parentheses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -6,17 +6,17 @@
     <message>
         <source>Impossible</source>
         <extracomment>The answer when a question has no answer within the numbers the program computes with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umogleg</translation>
     </message>
     <message>
         <source>Yes</source>
         <extracomment>The answer to &quot;Is the number prime?&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>The answer to &quot;Is the number prime?&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nei</translation>
     </message>
 </context>
 <context>
@@ -24,67 +24,67 @@
     <message>
         <source>Number Tool</source>
         <extracomment>The window title: the program&apos;s name. Translate it as the desktop entry&apos;s Name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Talverktøy</translation>
     </message>
     <message>
         <source>&amp;Number:</source>
         <extracomment>The label before the entry field; &amp;amp; marks the accelerator, which must differ from the four buttons&apos; in your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tal:</translation>
     </message>
     <message>
         <source>Number</source>
         <extracomment>What a screen reader calls the entry field: the label without its accelerator and colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tal</translation>
     </message>
     <message>
         <source>Factor</source>
         <extracomment>What a screen reader calls the Factor button: its caption without the accelerator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faktoriser</translation>
     </message>
     <message>
         <source>&amp;Factor</source>
         <extracomment>Button that lists all divisors of the number. &amp;amp; marks the accelerator, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Faktoriser</translation>
     </message>
     <message>
         <source>Square root</source>
         <extracomment>What a screen reader calls the Square Root button: its caption without the accelerator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kvadratrot</translation>
     </message>
     <message>
         <source>&amp;Square Root</source>
         <extracomment>Button that simplifies the number&apos;s square root (72 gives 6√2). &amp;amp; marks the accelerator, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kvadratrot</translation>
     </message>
     <message>
         <source>Prime</source>
         <extracomment>What a screen reader calls the Prime button: its caption without the accelerator and question mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primtal</translation>
     </message>
     <message>
         <source>&amp;Prime?</source>
         <extracomment>Button that answers whether the number is prime; a short question. &amp;amp; marks the accelerator, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primtal?</translation>
     </message>
     <message>
         <source>As fraction</source>
         <extracomment>What a screen reader calls the As Fraction button: its caption without the accelerator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Som brøk</translation>
     </message>
     <message>
         <source>As F&amp;raction</source>
         <extracomment>Button that turns a decimal into a fraction (0.75 gives 3/4). &amp;amp; marks the accelerator, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Som &amp;brøk</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>What a screen reader calls the area that shows the answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Answers appear here.</source>
         <extracomment>The hint the empty result area shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Svara kjem fram her.</translation>
     </message>
 </context>
 <context>
@@ -92,62 +92,62 @@
     <message>
         <source>Number Tool</source>
         <extracomment>The program&apos;s name in menus and software centres; the same as the window title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Talverktøy</translation>
     </message>
     <message>
         <source>Number Analyser</source>
         <extracomment>What kind of program this is, shown under or beside its name in menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Talanalyse</translation>
     </message>
     <message>
         <source>List a number&apos;s divisors, simplify its square root, test it for primality or turn a decimal into a fraction</source>
         <extracomment>The menu entry&apos;s tool tip: what the program does, in one line without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Finn divisorane til eit tal, forenkla kvadratrota, test om talet er eit primtal, eller gjer om eit desimaltal til ein brøk</translation>
     </message>
     <message>
         <source>factor;divisor;prime;square root;radical;surd;fraction;decimal;calculator;</source>
         <extracomment>Search words for menus, each followed by a semicolon, the last one too; no spaces around the semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>faktoriser;divisor;primtal;kvadratrot;rot;brøk;desimaltal;kalkulator;lommereknar;calculator;</translation>
     </message>
     <message>
         <source>Divisors, square roots, primes and fractions of a number</source>
         <extracomment>One line under the program&apos;s name in a software centre, without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Divisorar, kvadratrot, primtal og brøk for eit tal</translation>
     </message>
     <message>
         <source>Type a number and Number Tool answers four questions about it at the press of a button:</source>
         <extracomment>A software centre&apos;s description: the paragraph before the list of the four answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn eit tal, så svarar Talverktøy på fire spørsmål om det med eitt trykk på ein knapp:</translation>
     </message>
     <message>
         <source>all its divisors, in ascending order;</source>
         <extracomment>A software centre&apos;s description: the first answer in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alle divisorane til talet, i stigande rekkjefølgje;</translation>
     </message>
     <message>
         <source>its simplified square root, such as 6√2 for 72;</source>
         <extracomment>A software centre&apos;s description: the second answer in the list. 6√2 is the square root of 72.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>den forenkla kvadratrota, til dømes 6√2 for 72;</translation>
     </message>
     <message>
         <source>whether it is prime;</source>
         <extracomment>A software centre&apos;s description: the third answer in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>om det er eit primtal;</translation>
     </message>
     <message>
         <source>for a decimal, the fraction it stands for, such as 3/4 for 0.75.</source>
         <extracomment>A software centre&apos;s description: the last answer in the list. Write 0.75 with your language&apos;s decimal separator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>for eit desimaltal brøken det svarar til, til dømes 3/4 for 0,75.</translation>
     </message>
     <message>
         <source>The buttons follow every keystroke: each is enabled only when its answer makes sense for the number typed, and its tool tip says why when it is not. The arithmetic is exact 32-bit integer and single-precision arithmetic, and every answer is instant.</source>
         <extracomment>A software centre&apos;s description: the paragraph after the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Knappane følgjer kvart tastetrykk: ein knapp er berre aktiv når svaret gir meining for talet du har skrive inn, og elles fortel verktøytipset kvifor. Utrekningane er eksakte, med 32-bits heiltal og flyttal med enkel presisjon, og kvart svar kjem med ein gong.</translation>
     </message>
     <message>
         <source>The simplified square root of 72</source>
         <extracomment>The caption of the software centre&apos;s screenshot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den forenkla kvadratrota av 72</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     <message>
         <source>Type a number, such as %1 or %2</source>
         <extracomment>The hint in the empty entry field. %1 is a whole number (72), %2 a decimal (0.75).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn eit tal, til dømes %1 eller %2</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL if your language is written right to left, else LTR; nothing else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -171,102 +171,102 @@
     <message>
         <source>Factor</source>
         <extracomment>The Factor button&apos;s name in the sentence under the buttons; use its caption without the accelerator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faktoriser</translation>
     </message>
     <message>
         <source>Square Root</source>
         <extracomment>The Square Root button&apos;s name in the sentence under the buttons; use its caption without the accelerator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kvadratrot</translation>
     </message>
     <message>
         <source>Prime</source>
         <extracomment>The Prime button&apos;s name in the sentence under the buttons; use its caption without the accelerator and question mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primtal</translation>
     </message>
     <message>
         <source>As Fraction</source>
         <extracomment>The As Fraction button&apos;s name in the sentence under the buttons; use its caption without the accelerator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Som brøk</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the field is not filled: type a number.</source>
         <comment>%1 are off because the field is not filled: type a number.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list (&quot;Factor and Prime&quot;); the form follows their number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Knappen %1 er deaktivert fordi feltet er tomt: skriv inn eit tal.</numerusform>
+            <numerusform>Knappane %1 er deaktiverte fordi feltet er tomt: skriv inn eit tal.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the field is not filled: type a number.</source>
         <extracomment>Under the buttons, when the entry field is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle fire knappane er deaktiverte fordi feltet er tomt: skriv inn eit tal.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is too big: use a number from %2 to %3.</source>
         <comment>%1 are off because the number is too big: use a number from %2 to %3.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; %2 and %3 are the smallest and largest numbers allowed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Knappen %1 er deaktivert fordi talet er for stort: bruk eit tal frå %2 til %3.</numerusform>
+            <numerusform>Knappane %1 er deaktiverte fordi talet er for stort: bruk eit tal frå %2 til %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is too big: use a number from %1 to %2.</source>
         <extracomment>Under the buttons. %1 and %2 are the smallest and largest numbers allowed (-2,147,483,647 and 999,999,999).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle fire knappane er deaktiverte fordi talet er for stort: bruk eit tal frå %1 til %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is an integer: type a decimal, such as %2.</source>
         <comment>%1 are off because the number is an integer: type a decimal, such as %2.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; %2 is an example decimal (0.75).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Knappen %1 er deaktivert fordi talet er eit heiltal: skriv inn eit desimaltal, til dømes %2.</numerusform>
+            <numerusform>Knappane %1 er deaktiverte fordi talet er eit heiltal: skriv inn eit desimaltal, til dømes %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is an integer: type a decimal, such as %1.</source>
         <extracomment>Under the buttons. %1 is an example decimal (0.75).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle fire knappane er deaktiverte fordi talet er eit heiltal: skriv inn eit desimaltal, til dømes %1.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is not an integer: type a whole number.</source>
         <comment>%1 are off because the number is not an integer: type a whole number.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; the form follows their number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Knappen %1 er deaktivert fordi talet ikkje er eit heiltal: skriv inn eit heilt tal.</numerusform>
+            <numerusform>Knappane %1 er deaktiverte fordi talet ikkje er eit heiltal: skriv inn eit heilt tal.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is not an integer: type a whole number.</source>
         <extracomment>Under the buttons, when the number has a fractional part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle fire knappane er deaktiverte fordi talet ikkje er eit heiltal: skriv inn eit heilt tal.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is negative: type a whole number of 0 or more.</source>
         <comment>%1 are off because the number is negative: type a whole number of 0 or more.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; the form follows their number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Knappen %1 er deaktivert fordi talet er negativt: skriv inn eit heilt tal som er 0 eller større.</numerusform>
+            <numerusform>Knappane %1 er deaktiverte fordi talet er negativt: skriv inn eit heilt tal som er 0 eller større.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is negative: type a whole number of 0 or more.</source>
         <extracomment>Under the buttons, when the number is negative.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle fire knappane er deaktiverte fordi talet er negativt: skriv inn eit heilt tal som er 0 eller større.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences of the reasons under the buttons, one after the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 is not a number: only digits, one decimal separator and a leading minus can be entered.</source>
         <extracomment>Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikkje eit tal: du kan berre skriva inn siffer, eitt desimalteikn og eit minusteikn først.</translation>
     </message>
 </context>
 <context>
@@ -274,32 +274,32 @@
     <message>
         <source>number-tool: the window could not be opened: the platform %1 could not be started.</source>
         <extracomment>On standard error. %1 is the name of a Qt platform plugin, such as &quot;offscreen&quot; or &quot;vnc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>number-tool: vindauget kunne ikkje opnast: plattforma %1 kunne ikkje startast.</translation>
     </message>
     <message>
         <source>number-tool: the window could not be opened: no display server answered at %1.</source>
         <extracomment>On standard error. %1 is where the display server was looked for, such as &quot;DISPLAY=:0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>number-tool: vindauget kunne ikkje opnast: ingen visningstenar svara på %1.</translation>
     </message>
     <message>
         <source>number-tool: the window could not be opened: no display server answered at %1 or %2.</source>
         <extracomment>On standard error. %1 and %2 are where the display servers were looked for: &quot;WAYLAND_DISPLAY=wayland-0&quot; and &quot;DISPLAY=:0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>number-tool: vindauget kunne ikkje opnast: ingen visningstenar svara på %1 eller %2.</translation>
     </message>
     <message>
         <source>number-tool: the window could not be opened: no display server answered at %1 through the platform %2.</source>
         <extracomment>On standard error. %1 is where the display server was looked for, such as &quot;DISPLAY=:0&quot;; %2 the Qt platform plugin, &quot;xcb&quot; or &quot;wayland&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>number-tool: vindauget kunne ikkje opnast: ingen visningstenar svara på %1 via plattforma %2.</translation>
     </message>
     <message>
         <source>number-tool: the window could not be opened: no display server answered at %1 or %2 through the platform %3.</source>
         <extracomment>On standard error. %1 and %2 are where the display servers were looked for; %3 is the Qt platform plugin, &quot;xcb&quot; or &quot;wayland&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>number-tool: vindauget kunne ikkje opnast: ingen visningstenar svara på %1 eller %2 via plattforma %3.</translation>
     </message>
     <message>
         <source>number-tool: a desktop session is needed to open the window, but neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <extracomment>On standard error, when the program is started outside a graphical session. Keep the variable names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>number-tool: det trengst ei skrivebordsøkt for å opna vindauget, men verken DISPLAY eller WAYLAND_DISPLAY er definert.</translation>
     </message>
 </context>
 <context>
@@ -307,52 +307,52 @@
     <message>
         <source>Factor number.</source>
         <extracomment>Tool tip of the Factor button: it lists all divisors of the number typed. A short imperative.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Finn divisorane til talet.</translation>
     </message>
     <message>
         <source>Find algebraic square root of number.</source>
         <extracomment>Tool tip of the Square Root button: it simplifies the square root, e.g. 72 gives 6√2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Forenkla kvadratrota av talet.</translation>
     </message>
     <message>
         <source>Find whether number is prime.</source>
         <extracomment>Tool tip of the Prime button: it answers whether the number is a prime number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Finn ut om talet er eit primtal.</translation>
     </message>
     <message>
         <source>Find fractional representation of number.</source>
         <extracomment>Tool tip of the As Fraction button: it turns a decimal into a fraction, e.g. 0.75 gives 3/4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vis talet som brøk.</translation>
     </message>
     <message>
         <source>(Disabled because the field is not filled.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the entry field is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Deaktivert fordi feltet er tomt.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is too big.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number typed is beyond the range the buttons work on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Deaktivert fordi talet er for stort.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is an integer.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number is a whole number, so it has no fraction to show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Deaktivert fordi talet er eit heiltal.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is not an integer.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number has a fractional part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Deaktivert fordi talet ikkje er eit heiltal.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is negative.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: a negative number has no real square root.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Deaktivert fordi talet er negativt.)</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A disabled button&apos;s tool tip: %1 is what the button does, %2 why it is off, in parentheses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

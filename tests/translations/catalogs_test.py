@@ -3,7 +3,7 @@
 
 Usage: catalogs_test.py CATALOG_DIR LANGUAGES -- LUPDATE_COMMAND...
 
-LANGUAGES is the program's list, separated by semicolons. Each catalog must
+LANGUAGES is the program's list, separated by commas. Each catalog must
 translate every text, keep every placeholder and accelerator of its source,
 give the window's accelerators distinct letters, and name the direction the
 language is written in. The extraction is run afresh on the sources: a text
@@ -91,7 +91,7 @@ def check_catalog(language, path, expected):
 def main():
     separator = sys.argv.index("--")
     catalog_dir = Path(sys.argv[1])
-    languages = [language for language in sys.argv[2].split(";") if language]
+    languages = [language for language in re.split("[,;]", sys.argv[2]) if language]
     lupdate = sys.argv[separator + 1:]
 
     with tempfile.TemporaryDirectory() as scratch:

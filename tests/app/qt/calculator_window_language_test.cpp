@@ -1,0 +1,239 @@
+// The window in a German and in an Arabic session: the language comes from
+// the environment, and the catalogs, the program's and Qt's, are loaded and
+// given to the application before the window is made, as the program does.
+
+#include "app/qt/calculator_window.h"
+#include "app/qt/translations.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The variables that choose the language, as a session sets them, for as
+// long as this lives.
+class ScopedLanguageEnvironment {
+public:
+    explicit ScopedLanguageEnvironment(const char* lang)
+    {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* value = std::getenv(name);
+            saved.emplace_back(name, value == nullptr ? std::nullopt : std::optional<std::string>(value));
+            unsetenv(name);
+        }
+        setenv("LANG", lang, 1);
+    }
+    ~ScopedLanguageEnvironment()
+    {
+        for (const auto& [name, value] : saved) {
+            if (value) {
+                setenv(name, value->c_str(), 1);
+            } else {
+                unsetenv(name);
+            }
+        }
+    }
+    ScopedLanguageEnvironment(const ScopedLanguageEnvironment&) = delete;
+    ScopedLanguageEnvironment& operator=(const ScopedLanguageEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+};
+
+// What the window must say in one language.
+struct Language {
+    const char* lang;
+    const char* locale;
+    Qt::LayoutDirection direction;
+    const char* title;
+    std::vector<const char*> captions;
+    const char* placeholder;
+    // With 72 typed.
+    const char* asFractionToolTip;
+    const char* reasonFor72;
+    // With 0.5 typed: three buttons named as a list.
+    const char* reasonForAHalf;
+    // After an "a" was typed on 72.
+    const char* refusal;
+    // Prime of 7.
+    const char* yes;
+    // The entry field's context menu.
+    const char* paste;
+};
+
+void PrintTo(const Language& language, std::ostream* out)
+{
+    *out << language.lang;
+}
+
+// Gives the application the translations before the window is made.
+struct InstalledTranslations {
+    InstalledTranslations() { translations.install(); }
+    Translations translations;
+};
+
+class CalculatorWindowInALanguage : public testing::TestWithParam<Language> {
+protected:
+    CalculatorWindowInALanguage()
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        input->setFocus();
+    }
+    ~CalculatorWindowInALanguage() override
+    {
+        // Qt's translators leave with the window; the next test starts in
+        // English, left to right.
+        QCoreApplication::processEvents();
+    }
+
+    template <typename Widget>
+    Widget* control(const char* name)
+    {
+        auto* widget = window.findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // Typing cannot reach every locale's decimal separator; a text set
+    // from code updates the window as typing does.
+    void enter(const QString& text) { input->setText(text); }
+
+    // The horizontal position of the caret before the character at index.
+    static int caretX(QLineEdit* field, int index)
+    {
+        field->setCursorPosition(index);
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    }
+    static int caretX(QPlainTextEdit* view, int index)
+    {
+        QTextCursor cursor(view->document());
+        cursor.setPosition(index);
+        return view->cursorRect(cursor).center().x();
+    }
+
+    ScopedLanguageEnvironment environment{GetParam().lang};
+    QLocale previousLocale;
+    bool localeSet = [this] {
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale)));
+        return true;
+    }();
+    InstalledTranslations installed;
+    CalculatorWindow window{installed.translations.catalog()};
+    QLineEdit* input = control<QLineEdit>("inputField");
+    QPlainTextEdit* result = control<QPlainTextEdit>("resultView");
+    QPushButton* factor = control<QPushButton>("factorButton");
+    QPushButton* squareRoot = control<QPushButton>("squareRootButton");
+    QPushButton* prime = control<QPushButton>("primeButton");
+    QPushButton* asFraction = control<QPushButton>("asFractionButton");
+    QLabel* numberLabel = control<QLabel>("inputLabel");
+    QLabel* reasonLine = control<QLabel>("reasonLine");
+
+public:
+    static void TearDownTestSuite() { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_P(CalculatorWindowInALanguage, SpeaksTheLanguageWholly)
+{
+    const Language& language = GetParam();
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8(language.title));
+    const std::vector<QString> captions = {numberLabel->text(), factor->text(), squareRoot->text(), prime->text(),
+                                           asFraction->text()};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        EXPECT_EQ(captions[i], QString::fromUtf8(language.captions.at(i)));
+    }
+    EXPECT_EQ(input->placeholderText(), QString::fromUtf8(language.placeholder));
+
+    enter(QStringLiteral("72"));
+    EXPECT_EQ(asFraction->toolTip(), QString::fromUtf8(language.asFractionToolTip));
+    EXPECT_EQ(reasonLine->text(), QString::fromUtf8(language.reasonFor72));
+    EXPECT_EQ(input->accessibleDescription(), reasonLine->text());
+
+    QTest::keyClicks(input, QStringLiteral("a"));
+    EXPECT_EQ(reasonLine->text(), QString::fromUtf8(language.refusal)) << reasonLine->text().toStdString();
+
+    enter(QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("5"));
+    EXPECT_EQ(reasonLine->text(), QString::fromUtf8(language.reasonForAHalf)) << reasonLine->text().toStdString();
+
+    enter(QStringLiteral("7"));
+    prime->click();
+    EXPECT_EQ(result->toPlainText(), QString::fromUtf8(language.yes));
+
+    const std::unique_ptr<QMenu> menu(input->createStandardContextMenu());
+    QStringList actions;
+    for (const QAction* action : menu->actions()) {
+        actions.append(action->text().section(u'\t', 0, 0));
+    }
+    EXPECT_TRUE(actions.contains(QString::fromUtf8(language.paste))) << actions.join(u'|').toStdString();
+}
+
+TEST_P(CalculatorWindowInALanguage, MirrorsInItsDirectionButWritesNumbersLeftToRight)
+{
+    const Language& language = GetParam();
+    EXPECT_EQ(window.layoutDirection(), language.direction);
+    // Factor comes first in the reading direction.
+    const bool factorRightmost = factor->x() > asFraction->x();
+    EXPECT_EQ(factorRightmost, language.direction == Qt::RightToLeft);
+
+    enter(QStringLiteral("-5"));
+    EXPECT_LT(caretX(input, 0), caretX(input, 2)) << "the minus sign stands left of the 5";
+    enter(QStringLiteral("-0") + QLocale().decimalPoint() + QStringLiteral("75"));
+    asFraction->click();
+    ASSERT_EQ(result->toPlainText(), QStringLiteral("-3/4"));
+    EXPECT_LT(caretX(result, 0), caretX(result, 4)) << "the answer reads from the left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GermanAndArabic, CalculatorWindowInALanguage,
+    testing::Values(
+        Language{
+            .lang = "de_DE.UTF-8",
+            .locale = "de_DE",
+            .direction = Qt::LeftToRight,
+            .title = "Zahlenwerkzeug",
+            .captions = {"&Zahl:", "&Faktorisieren", "&Wurzel", "&Primzahl?", "Als &Bruch"},
+            .placeholder = "Geben Sie eine Zahl ein, etwa 72 oder 0,75",
+            .asFractionToolTip = "Zahl als Bruch darstellen. (Deaktiviert, weil die Zahl ganzzahlig ist.)",
+            .reasonFor72 = "Die Schaltfläche Als Bruch ist deaktiviert, weil die Zahl ganzzahlig ist: Geben Sie eine "
+                           "Dezimalzahl ein, etwa 0,75.",
+            .reasonForAHalf = "Die Schaltflächen Faktorisieren, Wurzel und Primzahl sind deaktiviert, weil die Zahl "
+                              "nicht ganzzahlig ist: Geben Sie eine ganze Zahl ein.",
+            .refusal = "„a“ ist keine Zahl: Eingeben lassen sich nur Ziffern, ein Dezimaltrennzeichen und ein "
+                       "vorangestelltes Minuszeichen.",
+            .yes = "Ja",
+            .paste = "Einf&ügen",
+        },
+        Language{
+            .lang = "ar_EG.UTF-8",
+            .locale = "ar_EG",
+            .direction = Qt::RightToLeft,
+            .title = "أداة الأعداد",
+            .captions = {"ال&عدد:", "&تحليل", "ال&جذر التربيعي", "&أولي؟", "&ككسر"},
+            .placeholder = "اكتب عددًا، مثل \u206872\u2069 أو \u20680٫75\u2069",
+            .asFractionToolTip = "حوّل العدد إلى كسر. (معطّل لأن العدد صحيح.)",
+            .reasonFor72 = "ككسر: معطّل لأن العدد صحيح، فاكتب عددًا عشريًا مثل \u20680٫75\u2069.",
+            .reasonForAHalf = "تحليل والجذر التربيعي وأولي: معطّلة لأن العدد ليس صحيحًا، فاكتب عددًا صحيحًا.",
+            // The quotation marks are the paragraph's, right to left; the
+            // quotation keeps its own direction.
+            .refusal = "”\u2068a\u2069“ ليس عددًا: لا يمكن إدخال إلا الأرقام وفاصلة عشرية واحدة وعلامة سالب في البداية.",
+            .yes = "نعم",
+            .paste = "أل&صق",
+        }));
+
+} // namespace
