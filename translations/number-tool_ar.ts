@@ -107,7 +107,7 @@
     <message>
         <source>factor;divisor;prime;square root;radical;surd;fraction;decimal;calculator;</source>
         <extracomment>Search words for menus, each followed by a semicolon, the last one too; no spaces around the semicolons.</extracomment>
-        <translation>تحليل;عامل;عوامل;قاسم;قواسم;أولي;عدد أولي;جذر;جذر تربيعي;كسر;كسور;عشري;حاسبة;آلة حاسبة;factor;divisor;prime;square root;fraction;calculator;</translation>
+        <translation>تحليل;عامل;عوامل;قاسم;قواسم;أولي;عدد أولي;جذر;جذر تربيعي;جذر أصم;جذور صماء;كسر;كسور;عشري;حاسبة;آلة حاسبة;factor;divisor;prime;square root;radical;surd;fraction;decimal;calculator;</translation>
     </message>
     <message>
         <source>Divisors, square roots, primes and fractions of a number</source>

@@ -117,7 +117,7 @@
     <message>
         <source>Type a number and Number Tool answers four questions about it at the press of a button:</source>
         <extracomment>A software centre&apos;s description: the paragraph before the list of the four answers.</extracomment>
-        <translation>Въведете число и с натискането на бутон „Инструмент за числа“ ще отговори на четири въпроса за него:</translation>
+        <translation>Въведете число и „Инструмент за числа“ ще отговори на четири въпроса за него с натискане на бутон:</translation>
     </message>
     <message>
         <source>all its divisors, in ascending order;</source>

@@ -266,7 +266,7 @@
     <message>
         <source>%1 is not a number: only digits, one decimal separator and a leading minus can be entered.</source>
         <extracomment>Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.</extracomment>
-        <translation>%1 no és un nombre: només es poden introduir xifres, un separador decimal i un signe menys inicial.</translation>
+        <translation>%1 no és un nombre: només es poden introduir xifres, un sol separador decimal i un signe menys inicial.</translation>
     </message>
 </context>
 <context>

@@ -142,7 +142,7 @@
     <message>
         <source>The buttons follow every keystroke: each is enabled only when its answer makes sense for the number typed, and its tool tip says why when it is not. The arithmetic is exact 32-bit integer and single-precision arithmetic, and every answer is instant.</source>
         <extracomment>A software centre&apos;s description: the paragraph after the list.</extracomment>
-        <translation>Tlačítka reagují na každý stisk klávesy: každé je zapnuté, jen když má jeho odpověď pro zadané číslo smysl, a když není, jeho bublinová nápověda vysvětlí proč. Počítá se přesně, s 32bitovými celými čísly a s jednoduchou přesností, a každá odpověď je okamžitá.</translation>
+        <translation>Tlačítka reagují na každý stisk klávesy: každé je aktivní, jen když má jeho odpověď pro zadané číslo smysl, a když není, jeho bublinová nápověda vysvětlí proč. Výpočty jsou přesné, ve 32bitové celočíselné aritmetice a v aritmetice s jednoduchou přesností, a každá odpověď je okamžitá.</translation>
     </message>
     <message>
         <source>The simplified square root of 72</source>
@@ -193,75 +193,75 @@
         <comment>%1 are off because the field is not filled: type a number.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list (&quot;Factor and Prime&quot;); the form follows their number.</extracomment>
         <translation>
-            <numerusform>Tlačítko %1 je vypnuté, protože pole není vyplněné: zadejte číslo.</numerusform>
-            <numerusform>Tlačítka %1 jsou vypnutá, protože pole není vyplněné: zadejte číslo.</numerusform>
-            <numerusform>Tlačítka %1 jsou vypnutá, protože pole není vyplněné: zadejte číslo.</numerusform>
+            <numerusform>Tlačítko %1 je neaktivní, protože pole není vyplněné: zadejte číslo.</numerusform>
+            <numerusform>Tlačítka %1 jsou neaktivní, protože pole není vyplněné: zadejte číslo.</numerusform>
+            <numerusform>Tlačítka %1 jsou neaktivní, protože pole není vyplněné: zadejte číslo.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the field is not filled: type a number.</source>
         <extracomment>Under the buttons, when the entry field is empty.</extracomment>
-        <translation>Všechna čtyři tlačítka jsou vypnutá, protože pole není vyplněné: zadejte číslo.</translation>
+        <translation>Všechna čtyři tlačítka jsou neaktivní, protože pole není vyplněné: zadejte číslo.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is too big: use a number from %2 to %3.</source>
         <comment>%1 are off because the number is too big: use a number from %2 to %3.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; %2 and %3 are the smallest and largest numbers allowed.</extracomment>
         <translation>
-            <numerusform>Tlačítko %1 je vypnuté, protože číslo je příliš velké: zadejte číslo od %2 do %3.</numerusform>
-            <numerusform>Tlačítka %1 jsou vypnutá, protože číslo je příliš velké: zadejte číslo od %2 do %3.</numerusform>
-            <numerusform>Tlačítka %1 jsou vypnutá, protože číslo je příliš velké: zadejte číslo od %2 do %3.</numerusform>
+            <numerusform>Tlačítko %1 je neaktivní, protože číslo je příliš velké: zadejte číslo od %2 do %3.</numerusform>
+            <numerusform>Tlačítka %1 jsou neaktivní, protože číslo je příliš velké: zadejte číslo od %2 do %3.</numerusform>
+            <numerusform>Tlačítka %1 jsou neaktivní, protože číslo je příliš velké: zadejte číslo od %2 do %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is too big: use a number from %1 to %2.</source>
         <extracomment>Under the buttons. %1 and %2 are the smallest and largest numbers allowed (-2,147,483,647 and 999,999,999).</extracomment>
-        <translation>Všechna čtyři tlačítka jsou vypnutá, protože číslo je příliš velké: zadejte číslo od %1 do %2.</translation>
+        <translation>Všechna čtyři tlačítka jsou neaktivní, protože číslo je příliš velké: zadejte číslo od %1 do %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is an integer: type a decimal, such as %2.</source>
         <comment>%1 are off because the number is an integer: type a decimal, such as %2.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; %2 is an example decimal (0.75).</extracomment>
         <translation>
-            <numerusform>Tlačítko %1 je vypnuté, protože číslo je celé: zadejte desetinné číslo, například %2.</numerusform>
-            <numerusform>Tlačítka %1 jsou vypnutá, protože číslo je celé: zadejte desetinné číslo, například %2.</numerusform>
-            <numerusform>Tlačítka %1 jsou vypnutá, protože číslo je celé: zadejte desetinné číslo, například %2.</numerusform>
+            <numerusform>Tlačítko %1 je neaktivní, protože číslo je celé: zadejte desetinné číslo, například %2.</numerusform>
+            <numerusform>Tlačítka %1 jsou neaktivní, protože číslo je celé: zadejte desetinné číslo, například %2.</numerusform>
+            <numerusform>Tlačítka %1 jsou neaktivní, protože číslo je celé: zadejte desetinné číslo, například %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is an integer: type a decimal, such as %1.</source>
         <extracomment>Under the buttons. %1 is an example decimal (0.75).</extracomment>
-        <translation>Všechna čtyři tlačítka jsou vypnutá, protože číslo je celé: zadejte desetinné číslo, například %1.</translation>
+        <translation>Všechna čtyři tlačítka jsou neaktivní, protože číslo je celé: zadejte desetinné číslo, například %1.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is not an integer: type a whole number.</source>
         <comment>%1 are off because the number is not an integer: type a whole number.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; the form follows their number.</extracomment>
         <translation>
-            <numerusform>Tlačítko %1 je vypnuté, protože číslo není celé: zadejte celé číslo.</numerusform>
-            <numerusform>Tlačítka %1 jsou vypnutá, protože číslo není celé: zadejte celé číslo.</numerusform>
-            <numerusform>Tlačítka %1 jsou vypnutá, protože číslo není celé: zadejte celé číslo.</numerusform>
+            <numerusform>Tlačítko %1 je neaktivní, protože číslo není celé: zadejte celé číslo.</numerusform>
+            <numerusform>Tlačítka %1 jsou neaktivní, protože číslo není celé: zadejte celé číslo.</numerusform>
+            <numerusform>Tlačítka %1 jsou neaktivní, protože číslo není celé: zadejte celé číslo.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is not an integer: type a whole number.</source>
         <extracomment>Under the buttons, when the number has a fractional part.</extracomment>
-        <translation>Všechna čtyři tlačítka jsou vypnutá, protože číslo není celé: zadejte celé číslo.</translation>
+        <translation>Všechna čtyři tlačítka jsou neaktivní, protože číslo není celé: zadejte celé číslo.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is negative: type a whole number of 0 or more.</source>
         <comment>%1 are off because the number is negative: type a whole number of 0 or more.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; the form follows their number.</extracomment>
         <translation>
-            <numerusform>Tlačítko %1 je vypnuté, protože číslo je záporné: zadejte celé číslo 0 nebo větší.</numerusform>
-            <numerusform>Tlačítka %1 jsou vypnutá, protože číslo je záporné: zadejte celé číslo 0 nebo větší.</numerusform>
-            <numerusform>Tlačítka %1 jsou vypnutá, protože číslo je záporné: zadejte celé číslo 0 nebo větší.</numerusform>
+            <numerusform>Tlačítko %1 je neaktivní, protože číslo je záporné: zadejte celé číslo 0 nebo větší.</numerusform>
+            <numerusform>Tlačítka %1 jsou neaktivní, protože číslo je záporné: zadejte celé číslo 0 nebo větší.</numerusform>
+            <numerusform>Tlačítka %1 jsou neaktivní, protože číslo je záporné: zadejte celé číslo 0 nebo větší.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is negative: type a whole number of 0 or more.</source>
         <extracomment>Under the buttons, when the number is negative.</extracomment>
-        <translation>Všechna čtyři tlačítka jsou vypnutá, protože číslo je záporné: zadejte celé číslo 0 nebo větší.</translation>
+        <translation>Všechna čtyři tlačítka jsou neaktivní, protože číslo je záporné: zadejte celé číslo 0 nebo větší.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -332,27 +332,27 @@
     <message>
         <source>(Disabled because the field is not filled.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the entry field is empty.</extracomment>
-        <translation>(Vypnuto, protože pole není vyplněné.)</translation>
+        <translation>(Neaktivní, protože pole není vyplněné.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is too big.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number typed is beyond the range the buttons work on.</extracomment>
-        <translation>(Vypnuto, protože číslo je příliš velké.)</translation>
+        <translation>(Neaktivní, protože číslo je příliš velké.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is an integer.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number is a whole number, so it has no fraction to show.</extracomment>
-        <translation>(Vypnuto, protože číslo je celé.)</translation>
+        <translation>(Neaktivní, protože číslo je celé.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is not an integer.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number has a fractional part.</extracomment>
-        <translation>(Vypnuto, protože číslo není celé.)</translation>
+        <translation>(Neaktivní, protože číslo není celé.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is negative.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: a negative number has no real square root.</extracomment>
-        <translation>(Vypnuto, protože číslo je záporné.)</translation>
+        <translation>(Neaktivní, protože číslo je záporné.)</translation>
     </message>
     <message>
         <source>%1 %2</source>

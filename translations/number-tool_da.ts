@@ -142,7 +142,7 @@
     <message>
         <source>The buttons follow every keystroke: each is enabled only when its answer makes sense for the number typed, and its tool tip says why when it is not. The arithmetic is exact 32-bit integer and single-precision arithmetic, and every answer is instant.</source>
         <extracomment>A software centre&apos;s description: the paragraph after the list.</extracomment>
-        <translation>Knapperne følger hvert tastetryk: en knap er kun aktiv, når dens svar giver mening for det indtastede tal, og ellers fortæller dens værktøjstip hvorfor. Der regnes eksakt med 32-bit-heltal og kommatal med enkelt præcision, og hvert svar kommer med det samme.</translation>
+        <translation>Knapperne følger hvert tastetryk: en knap er kun aktiv, når dens svar giver mening for det indtastede tal, og ellers fortæller dens værktøjstip hvorfor. Der regnes eksakt med 32-bit-heltal og flydende kommatal med enkelt præcision, og hvert svar kommer med det samme.</translation>
     </message>
     <message>
         <source>The simplified square root of 72</source>
@@ -266,7 +266,7 @@
     <message>
         <source>%1 is not a number: only digits, one decimal separator and a leading minus can be entered.</source>
         <extracomment>Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.</extracomment>
-        <translation>%1 er ikke et tal: der kan kun indtastes cifre, ét decimaltegn og et minus forrest.</translation>
+        <translation>%1 er ikke et tal: der kan kun indtastes cifre, ét decimaltegn og et minustegn forrest.</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@
     <message>
         <source>List a number&apos;s divisors, simplify its square root, test it for primality or turn a decimal into a fraction</source>
         <extracomment>The menu entry&apos;s tool tip: what the program does, in one line without a full stop.</extracomment>
-        <translation>Die Teiler einer Zahl auflisten, ihre Quadratwurzel vereinfachen, sie auf Primzahl prüfen oder eine Dezimalzahl in einen Bruch umwandeln</translation>
+        <translation>Die Teiler einer Zahl auflisten, ihre Quadratwurzel vereinfachen, prüfen, ob sie eine Primzahl ist, oder eine Dezimalzahl in einen Bruch umwandeln</translation>
     </message>
     <message>
         <source>factor;divisor;prime;square root;radical;surd;fraction;decimal;calculator;</source>

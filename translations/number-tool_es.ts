@@ -142,7 +142,7 @@
     <message>
         <source>The buttons follow every keystroke: each is enabled only when its answer makes sense for the number typed, and its tool tip says why when it is not. The arithmetic is exact 32-bit integer and single-precision arithmetic, and every answer is instant.</source>
         <extracomment>A software centre&apos;s description: the paragraph after the list.</extracomment>
-        <translation>Los botones se actualizan con cada pulsación de tecla: cada uno solo se activa cuando su respuesta tiene sentido para el número escrito y, cuando no lo está, su ayuda emergente explica el motivo. Los cálculos usan aritmética exacta de enteros de 32 bits y de precisión simple, y todas las respuestas son instantáneas.</translation>
+        <translation>Los botones se actualizan con cada pulsación de tecla: cada uno solo se activa cuando su respuesta tiene sentido para el número escrito y, si no, su ayuda emergente explica el motivo. Los cálculos usan aritmética exacta de enteros de 32 bits y de precisión simple, y todas las respuestas son instantáneas.</translation>
     </message>
     <message>
         <source>The simplified square root of 72</source>
@@ -266,7 +266,7 @@
     <message>
         <source>%1 is not a number: only digits, one decimal separator and a leading minus can be entered.</source>
         <extracomment>Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.</extracomment>
-        <translation>%1 no es un número: solo se pueden introducir dígitos, un separador decimal y un signo menos inicial.</translation>
+        <translation>%1 no es un número: solo se pueden introducir dígitos, un único separador decimal y un signo menos inicial.</translation>
     </message>
 </context>
 <context>

@@ -142,7 +142,7 @@
     <message>
         <source>The buttons follow every keystroke: each is enabled only when its answer makes sense for the number typed, and its tool tip says why when it is not. The arithmetic is exact 32-bit integer and single-precision arithmetic, and every answer is instant.</source>
         <extracomment>A software centre&apos;s description: the paragraph after the list.</extracomment>
-        <translation>Painikkeet reagoivat jokaiseen näppäilyyn: kukin painike on käytettävissä vain, kun sen vastaus on kirjoitetulle luvulle mielekäs, ja muulloin sen työkaluvihje kertoo syyn. Laskenta on tarkkaa 32-bittisillä kokonaisluvuilla ja yksinkertaisella tarkkuudella, ja jokainen vastaus saadaan heti.</translation>
+        <translation>Painikkeet reagoivat jokaiseen näppäilyyn: kukin painike on käytettävissä vain, kun sen vastaus on kirjoitetulle luvulle mielekäs, ja muulloin sen työkaluvihje kertoo syyn. Laskenta on tarkkaa: se tehdään 32-bittisillä kokonaisluvuilla ja yksinkertaisen tarkkuuden liukuluvuilla, ja jokainen vastaus saadaan heti.</translation>
     </message>
     <message>
         <source>The simplified square root of 72</source>

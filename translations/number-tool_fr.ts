@@ -266,7 +266,7 @@
     <message>
         <source>%1 is not a number: only digits, one decimal separator and a leading minus can be entered.</source>
         <extracomment>Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.</extracomment>
-        <translation>%1 n’est pas un nombre&#xa0;: seuls les chiffres, un séparateur décimal et un signe moins initial sont acceptés.</translation>
+        <translation>%1 n’est pas un nombre&#xa0;: seuls les chiffres, un seul séparateur décimal et un signe moins initial sont acceptés.</translation>
     </message>
 </context>
 <context>

@@ -317,7 +317,7 @@
     <message>
         <source>Factor number.</source>
         <extracomment>Tool tip of the Factor button: it lists all divisors of the number typed. A short imperative.</extracomment>
-        <translation>Factaraich an àireamh.</translation>
+        <translation>Liostaich gach roinneadair a th&apos; aig an àireamh.</translation>
     </message>
     <message>
         <source>Find algebraic square root of number.</source>

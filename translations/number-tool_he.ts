@@ -249,14 +249,14 @@
         <comment>%1 are off because the number is negative: type a whole number of 0 or more.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; the form follows their number.</extracomment>
         <translation>
-            <numerusform>הכפתור %1 מושבת כי המספר שלילי: יש להקליד מספר שלם, אפס ומעלה.</numerusform>
-            <numerusform>הכפתורים %1 מושבתים כי המספר שלילי: יש להקליד מספר שלם, אפס ומעלה.</numerusform>
+            <numerusform>הכפתור %1 מושבת כי המספר שלילי: יש להקליד מספר שלם מאפס ומעלה.</numerusform>
+            <numerusform>הכפתורים %1 מושבתים כי המספר שלילי: יש להקליד מספר שלם מאפס ומעלה.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is negative: type a whole number of 0 or more.</source>
         <extracomment>Under the buttons, when the number is negative.</extracomment>
-        <translation>כל ארבעת הכפתורים מושבתים כי המספר שלילי: יש להקליד מספר שלם, אפס ומעלה.</translation>
+        <translation>כל ארבעת הכפתורים מושבתים כי המספר שלילי: יש להקליד מספר שלם מאפס ומעלה.</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -142,7 +142,7 @@
     <message>
         <source>The buttons follow every keystroke: each is enabled only when its answer makes sense for the number typed, and its tool tip says why when it is not. The arithmetic is exact 32-bit integer and single-precision arithmetic, and every answer is instant.</source>
         <extracomment>A software centre&apos;s description: the paragraph after the list.</extracomment>
-        <translation>Gumbi prate svaki pritisak tipke: svaki je omogućen samo kada njegov odgovor ima smisla za upisani broj, a kada nije, njegov opis alata objašnjava zašto. Računa se točno, s 32-bitnim cijelim brojevima i jednostrukom preciznošću, a svaki je odgovor trenutačan.</translation>
+        <translation>Gumbi prate svaki pritisak tipke: svaki je omogućen samo kada njegov odgovor ima smisla za upisani broj, a kada nije, njegov opis alata objašnjava zašto. Računa se točno, 32-bitnom cjelobrojnom aritmetikom i aritmetikom jednostruke preciznosti, a svaki je odgovor trenutačan.</translation>
     </message>
     <message>
         <source>The simplified square root of 72</source>
@@ -193,75 +193,75 @@
         <comment>%1 are off because the field is not filled: type a number.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list (&quot;Factor and Prime&quot;); the form follows their number.</extracomment>
         <translation>
-            <numerusform>Gumb %1 isključen je jer polje nije popunjeno: upišite broj.</numerusform>
-            <numerusform>Gumbi %1 isključeni su jer polje nije popunjeno: upišite broj.</numerusform>
-            <numerusform>Gumbi %1 isključeni su jer polje nije popunjeno: upišite broj.</numerusform>
+            <numerusform>Gumb %1 onemogućen je jer polje nije popunjeno: upišite broj.</numerusform>
+            <numerusform>Gumbi %1 onemogućeni su jer polje nije popunjeno: upišite broj.</numerusform>
+            <numerusform>Gumbi %1 onemogućeni su jer polje nije popunjeno: upišite broj.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the field is not filled: type a number.</source>
         <extracomment>Under the buttons, when the entry field is empty.</extracomment>
-        <translation>Sva četiri gumba isključena su jer polje nije popunjeno: upišite broj.</translation>
+        <translation>Sva četiri gumba onemogućena su jer polje nije popunjeno: upišite broj.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is too big: use a number from %2 to %3.</source>
         <comment>%1 are off because the number is too big: use a number from %2 to %3.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; %2 and %3 are the smallest and largest numbers allowed.</extracomment>
         <translation>
-            <numerusform>Gumb %1 isključen je jer je broj prevelik: upišite broj od %2 do %3.</numerusform>
-            <numerusform>Gumbi %1 isključeni su jer je broj prevelik: upišite broj od %2 do %3.</numerusform>
-            <numerusform>Gumbi %1 isključeni su jer je broj prevelik: upišite broj od %2 do %3.</numerusform>
+            <numerusform>Gumb %1 onemogućen je jer je broj prevelik: upišite broj od %2 do %3.</numerusform>
+            <numerusform>Gumbi %1 onemogućeni su jer je broj prevelik: upišite broj od %2 do %3.</numerusform>
+            <numerusform>Gumbi %1 onemogućeni su jer je broj prevelik: upišite broj od %2 do %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is too big: use a number from %1 to %2.</source>
         <extracomment>Under the buttons. %1 and %2 are the smallest and largest numbers allowed (-2,147,483,647 and 999,999,999).</extracomment>
-        <translation>Sva četiri gumba isključena su jer je broj prevelik: upišite broj od %1 do %2.</translation>
+        <translation>Sva četiri gumba onemogućena su jer je broj prevelik: upišite broj od %1 do %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is an integer: type a decimal, such as %2.</source>
         <comment>%1 are off because the number is an integer: type a decimal, such as %2.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; %2 is an example decimal (0.75).</extracomment>
         <translation>
-            <numerusform>Gumb %1 isključen je jer je broj cijeli: upišite decimalni broj, na primjer %2.</numerusform>
-            <numerusform>Gumbi %1 isključeni su jer je broj cijeli: upišite decimalni broj, na primjer %2.</numerusform>
-            <numerusform>Gumbi %1 isključeni su jer je broj cijeli: upišite decimalni broj, na primjer %2.</numerusform>
+            <numerusform>Gumb %1 onemogućen je jer je broj cijeli: upišite decimalni broj, na primjer %2.</numerusform>
+            <numerusform>Gumbi %1 onemogućeni su jer je broj cijeli: upišite decimalni broj, na primjer %2.</numerusform>
+            <numerusform>Gumbi %1 onemogućeni su jer je broj cijeli: upišite decimalni broj, na primjer %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is an integer: type a decimal, such as %1.</source>
         <extracomment>Under the buttons. %1 is an example decimal (0.75).</extracomment>
-        <translation>Sva četiri gumba isključena su jer je broj cijeli: upišite decimalni broj, na primjer %1.</translation>
+        <translation>Sva četiri gumba onemogućena su jer je broj cijeli: upišite decimalni broj, na primjer %1.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is not an integer: type a whole number.</source>
         <comment>%1 are off because the number is not an integer: type a whole number.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; the form follows their number.</extracomment>
         <translation>
-            <numerusform>Gumb %1 isključen je jer broj nije cijeli: upišite cijeli broj.</numerusform>
-            <numerusform>Gumbi %1 isključeni su jer broj nije cijeli: upišite cijeli broj.</numerusform>
-            <numerusform>Gumbi %1 isključeni su jer broj nije cijeli: upišite cijeli broj.</numerusform>
+            <numerusform>Gumb %1 onemogućen je jer broj nije cijeli: upišite cijeli broj.</numerusform>
+            <numerusform>Gumbi %1 onemogućeni su jer broj nije cijeli: upišite cijeli broj.</numerusform>
+            <numerusform>Gumbi %1 onemogućeni su jer broj nije cijeli: upišite cijeli broj.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is not an integer: type a whole number.</source>
         <extracomment>Under the buttons, when the number has a fractional part.</extracomment>
-        <translation>Sva četiri gumba isključena su jer broj nije cijeli: upišite cijeli broj.</translation>
+        <translation>Sva četiri gumba onemogućena su jer broj nije cijeli: upišite cijeli broj.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is negative: type a whole number of 0 or more.</source>
         <comment>%1 are off because the number is negative: type a whole number of 0 or more.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; the form follows their number.</extracomment>
         <translation>
-            <numerusform>Gumb %1 isključen je jer je broj negativan: upišite cijeli broj od 0 naviše.</numerusform>
-            <numerusform>Gumbi %1 isključeni su jer je broj negativan: upišite cijeli broj od 0 naviše.</numerusform>
-            <numerusform>Gumbi %1 isključeni su jer je broj negativan: upišite cijeli broj od 0 naviše.</numerusform>
+            <numerusform>Gumb %1 onemogućen je jer je broj negativan: upišite cijeli broj od 0 naviše.</numerusform>
+            <numerusform>Gumbi %1 onemogućeni su jer je broj negativan: upišite cijeli broj od 0 naviše.</numerusform>
+            <numerusform>Gumbi %1 onemogućeni su jer je broj negativan: upišite cijeli broj od 0 naviše.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is negative: type a whole number of 0 or more.</source>
         <extracomment>Under the buttons, when the number is negative.</extracomment>
-        <translation>Sva četiri gumba isključena su jer je broj negativan: upišite cijeli broj od 0 naviše.</translation>
+        <translation>Sva četiri gumba onemogućena su jer je broj negativan: upišite cijeli broj od 0 naviše.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -332,27 +332,27 @@
     <message>
         <source>(Disabled because the field is not filled.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the entry field is empty.</extracomment>
-        <translation>(Isključeno jer polje nije popunjeno.)</translation>
+        <translation>(Onemogućeno jer polje nije popunjeno.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is too big.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number typed is beyond the range the buttons work on.</extracomment>
-        <translation>(Isključeno jer je broj prevelik.)</translation>
+        <translation>(Onemogućeno jer je broj prevelik.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is an integer.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number is a whole number, so it has no fraction to show.</extracomment>
-        <translation>(Isključeno jer je broj cijeli.)</translation>
+        <translation>(Onemogućeno jer je broj cijeli.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is not an integer.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number has a fractional part.</extracomment>
-        <translation>(Isključeno jer broj nije cijeli.)</translation>
+        <translation>(Onemogućeno jer broj nije cijeli.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is negative.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: a negative number has no real square root.</extracomment>
-        <translation>(Isključeno jer je broj negativan.)</translation>
+        <translation>(Onemogućeno jer je broj negativan.)</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -193,7 +193,7 @@
         <comment>%1 are off because the field is not filled: type a number.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list (&quot;Factor and Prime&quot;); the form follows their number.</extracomment>
         <translation>
-            <numerusform>%1 nem használható, mert a mező üres: írjon be egy számot.</numerusform>
+            <numerusform>A(z) %1 gomb nem használható, mert a mező üres: írjon be egy számot.</numerusform>
         </translation>
     </message>
     <message>
@@ -206,7 +206,7 @@
         <comment>%1 are off because the number is too big: use a number from %2 to %3.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; %2 and %3 are the smallest and largest numbers allowed.</extracomment>
         <translation>
-            <numerusform>%1 nem használható, mert a szám túl nagy: %2 és %3 közötti számot adjon meg.</numerusform>
+            <numerusform>A(z) %1 gomb nem használható, mert a szám túl nagy: %2 és %3 közötti számot adjon meg.</numerusform>
         </translation>
     </message>
     <message>
@@ -219,7 +219,7 @@
         <comment>%1 are off because the number is an integer: type a decimal, such as %2.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; %2 is an example decimal (0.75).</extracomment>
         <translation>
-            <numerusform>%1 nem használható, mert a szám egész: írjon be egy tizedes törtet, például %2.</numerusform>
+            <numerusform>A(z) %1 gomb nem használható, mert a szám egész: írjon be egy tizedes törtet, például %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -232,7 +232,7 @@
         <comment>%1 are off because the number is not an integer: type a whole number.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; the form follows their number.</extracomment>
         <translation>
-            <numerusform>%1 nem használható, mert a szám nem egész: írjon be egy egész számot.</numerusform>
+            <numerusform>A(z) %1 gomb nem használható, mert a szám nem egész: írjon be egy egész számot.</numerusform>
         </translation>
     </message>
     <message>
@@ -245,7 +245,7 @@
         <comment>%1 are off because the number is negative: type a whole number of 0 or more.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; the form follows their number.</extracomment>
         <translation>
-            <numerusform>%1 nem használható, mert a szám negatív: írjon be egy 0 vagy annál nagyobb egész számot.</numerusform>
+            <numerusform>A(z) %1 gomb nem használható, mert a szám negatív: írjon be egy 0 vagy annál nagyobb egész számot.</numerusform>
         </translation>
     </message>
     <message>

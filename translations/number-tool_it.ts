@@ -142,7 +142,7 @@
     <message>
         <source>The buttons follow every keystroke: each is enabled only when its answer makes sense for the number typed, and its tool tip says why when it is not. The arithmetic is exact 32-bit integer and single-precision arithmetic, and every answer is instant.</source>
         <extracomment>A software centre&apos;s description: the paragraph after the list.</extracomment>
-        <translation>I pulsanti si aggiornano a ogni tasto premuto: ciascuno è attivo solo quando la sua risposta ha senso per il numero digitato e, quando non lo è, il suo suggerimento ne spiega il motivo. I calcoli usano l’aritmetica esatta degli interi a 32 bit e a precisione singola, e ogni risposta è immediata.</translation>
+        <translation>I pulsanti si aggiornano a ogni tasto premuto: ciascuno è attivo solo quando la sua risposta ha senso per il numero digitato e, quando non lo è, il suo suggerimento ne spiega il motivo. I calcoli usano l’aritmetica esatta degli interi a 32 bit e quella a precisione singola, e ogni risposta è immediata.</translation>
     </message>
     <message>
         <source>The simplified square root of 72</source>
@@ -266,7 +266,7 @@
     <message>
         <source>%1 is not a number: only digits, one decimal separator and a leading minus can be entered.</source>
         <extracomment>Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.</extracomment>
-        <translation>%1 non è un numero: è possibile inserire solo cifre, un separatore decimale e un segno meno iniziale.</translation>
+        <translation>%1 non è un numero: è possibile inserire solo cifre, un unico separatore decimale e un segno meno iniziale.</translation>
     </message>
 </context>
 <context>
@@ -322,7 +322,7 @@
     <message>
         <source>Find fractional representation of number.</source>
         <extracomment>Tool tip of the As Fraction button: it turns a decimal into a fraction, e.g. 0.75 gives 3/4.</extracomment>
-        <translation>Converti il numero in frazione.</translation>
+        <translation>Converte il numero in frazione.</translation>
     </message>
     <message>
         <source>(Disabled because the field is not filled.)</source>

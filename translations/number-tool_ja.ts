@@ -284,12 +284,12 @@
     <message>
         <source>number-tool: the window could not be opened: no display server answered at %1 through the platform %2.</source>
         <extracomment>On standard error. %1 is where the display server was looked for, such as &quot;DISPLAY=:0&quot;; %2 the Qt platform plugin, &quot;xcb&quot; or &quot;wayland&quot;.</extracomment>
-        <translation>number-tool: ウィンドウを開けませんでした: プラットフォーム %2 を介して %1 のディスプレイサーバーに接続しましたが、応答がありませんでした。</translation>
+        <translation>number-tool: ウィンドウを開けませんでした: プラットフォーム %2 を介して %1 のディスプレイサーバーに接続しようとしましたが、応答がありませんでした。</translation>
     </message>
     <message>
         <source>number-tool: the window could not be opened: no display server answered at %1 or %2 through the platform %3.</source>
         <extracomment>On standard error. %1 and %2 are where the display servers were looked for; %3 is the Qt platform plugin, &quot;xcb&quot; or &quot;wayland&quot;.</extracomment>
-        <translation>number-tool: ウィンドウを開けませんでした: プラットフォーム %3 を介して %1 と %2 のディスプレイサーバーに接続しましたが、どちらからも応答がありませんでした。</translation>
+        <translation>number-tool: ウィンドウを開けませんでした: プラットフォーム %3 を介して %1 と %2 のディスプレイサーバーに接続しようとしましたが、どちらからも応答がありませんでした。</translation>
     </message>
     <message>
         <source>number-tool: a desktop session is needed to open the window, but neither DISPLAY nor WAYLAND_DISPLAY is set.</source>

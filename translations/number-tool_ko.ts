@@ -142,7 +142,7 @@
     <message>
         <source>The buttons follow every keystroke: each is enabled only when its answer makes sense for the number typed, and its tool tip says why when it is not. The arithmetic is exact 32-bit integer and single-precision arithmetic, and every answer is instant.</source>
         <extracomment>A software centre&apos;s description: the paragraph after the list.</extracomment>
-        <translation>버튼은 키를 누를 때마다 바로 바뀝니다. 각 버튼은 입력한 수에 대해 답이 의미가 있을 때만 활성화되며, 비활성화되었을 때는 도구 설명에 그 이유가 표시됩니다. 계산은 정확한 32비트 정수 연산과 단정밀도 연산으로 이루어지며, 모든 답이 즉시 나옵니다.</translation>
+        <translation>버튼은 키를 누를 때마다 바로 바뀝니다. 각 버튼은 입력한 수에 대해 답이 의미가 있을 때만 활성화되며, 비활성화되었을 때는 풍선 도움말에 그 이유가 표시됩니다. 계산은 정확한 32비트 정수 연산과 단정밀도 연산으로 이루어지며, 모든 답이 즉시 나옵니다.</translation>
     </message>
     <message>
         <source>The simplified square root of 72</source>

@@ -102,7 +102,7 @@
     <message>
         <source>List a number&apos;s divisors, simplify its square root, test it for primality or turn a decimal into a fraction</source>
         <extracomment>The menu entry&apos;s tool tip: what the program does, in one line without a full stop.</extracomment>
-        <translation>De delers van een getal opsommen, de vierkantswortel ervan vereenvoudigen, controleren of het een priemgetal is of een decimaal getal omzetten in een breuk</translation>
+        <translation>De delers van een getal opsommen, controleren of het een priemgetal is, de vierkantswortel ervan vereenvoudigen of een decimaal getal omzetten in een breuk</translation>
     </message>
     <message>
         <source>factor;divisor;prime;square root;radical;surd;fraction;decimal;calculator;</source>

@@ -266,7 +266,7 @@
     <message>
         <source>%1 is not a number: only digits, one decimal separator and a leading minus can be entered.</source>
         <extracomment>Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.</extracomment>
-        <translation>%1 er ikkje eit tal: du kan berre skriva inn siffer, eitt desimalteikn og eit minusteikn først.</translation>
+        <translation>%1 er ikkje eit tal: du kan berre skriva inn siffer, eitt desimalteikn og eit minusteikn framst.</translation>
     </message>
 </context>
 <context>

@@ -49,12 +49,12 @@
     <message>
         <source>Square root</source>
         <extracomment>What a screen reader calls the Square Root button: its caption without the accelerator.</extracomment>
-        <translation>Pierwiastek</translation>
+        <translation>Pierwiastek kwadratowy</translation>
     </message>
     <message>
         <source>&amp;Square Root</source>
         <extracomment>Button that simplifies the number&apos;s square root (72 gives 6√2). &amp;amp; marks the accelerator, unique within the window.</extracomment>
-        <translation>&amp;Pierwiastek</translation>
+        <translation>&amp;Pierwiastek kwadratowy</translation>
     </message>
     <message>
         <source>Prime</source>
@@ -69,12 +69,12 @@
     <message>
         <source>As fraction</source>
         <extracomment>What a screen reader calls the As Fraction button: its caption without the accelerator.</extracomment>
-        <translation>Ułamek</translation>
+        <translation>Jako ułamek</translation>
     </message>
     <message>
         <source>As F&amp;raction</source>
         <extracomment>Button that turns a decimal into a fraction (0.75 gives 3/4). &amp;amp; marks the accelerator, unique within the window.</extracomment>
-        <translation>&amp;Ułamek</translation>
+        <translation>Jako &amp;ułamek</translation>
     </message>
     <message>
         <source>Result</source>
@@ -176,7 +176,7 @@
     <message>
         <source>Square Root</source>
         <extracomment>The Square Root button&apos;s name in the sentence under the buttons; use its caption without the accelerator.</extracomment>
-        <translation>„Pierwiastek”</translation>
+        <translation>„Pierwiastek kwadratowy”</translation>
     </message>
     <message>
         <source>Prime</source>
@@ -186,7 +186,7 @@
     <message>
         <source>As Fraction</source>
         <extracomment>The As Fraction button&apos;s name in the sentence under the buttons; use its caption without the accelerator.</extracomment>
-        <translation>„Ułamek”</translation>
+        <translation>„Jako ułamek”</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the field is not filled: type a number.</source>

@@ -39,12 +39,12 @@
     <message>
         <source>Factor</source>
         <extracomment>What a screen reader calls the Factor button: its caption without the accelerator.</extracomment>
-        <translation>Fatorar</translation>
+        <translation>Divisores</translation>
     </message>
     <message>
         <source>&amp;Factor</source>
         <extracomment>Button that lists all divisors of the number. &amp;amp; marks the accelerator, unique within the window.</extracomment>
-        <translation>&amp;Fatorar</translation>
+        <translation>&amp;Divisores</translation>
     </message>
     <message>
         <source>Square root</source>
@@ -171,7 +171,7 @@
     <message>
         <source>Factor</source>
         <extracomment>The Factor button&apos;s name in the sentence under the buttons; use its caption without the accelerator.</extracomment>
-        <translation>Fatorar</translation>
+        <translation>Divisores</translation>
     </message>
     <message>
         <source>Square Root</source>
@@ -307,7 +307,7 @@
     <message>
         <source>Factor number.</source>
         <extracomment>Tool tip of the Factor button: it lists all divisors of the number typed. A short imperative.</extracomment>
-        <translation>Fatorar o número.</translation>
+        <translation>Listar os divisores do número.</translation>
     </message>
     <message>
         <source>Find algebraic square root of number.</source>

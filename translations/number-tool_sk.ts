@@ -142,7 +142,7 @@
     <message>
         <source>The buttons follow every keystroke: each is enabled only when its answer makes sense for the number typed, and its tool tip says why when it is not. The arithmetic is exact 32-bit integer and single-precision arithmetic, and every answer is instant.</source>
         <extracomment>A software centre&apos;s description: the paragraph after the list.</extracomment>
-        <translation>Tlačidlá reagujú na každé stlačenie klávesu: každé je zapnuté, len keď má jeho odpoveď pre zadané číslo zmysel, a keď nie je, jeho bublinová nápoveda vysvetlí prečo. Počíta sa presne, s 32-bitovými celými číslami a s jednoduchou presnosťou, a každá odpoveď je okamžitá.</translation>
+        <translation>Tlačidlá reagujú na každé stlačenie klávesu: každé je aktívne, len keď má jeho odpoveď pre zadané číslo zmysel, a keď nie je, jeho bublinová nápoveda vysvetlí prečo. Výpočty sú presné, v 32-bitovej celočíselnej aritmetike a v aritmetike s jednoduchou presnosťou, a každá odpoveď je okamžitá.</translation>
     </message>
     <message>
         <source>The simplified square root of 72</source>
@@ -193,75 +193,75 @@
         <comment>%1 are off because the field is not filled: type a number.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list (&quot;Factor and Prime&quot;); the form follows their number.</extracomment>
         <translation>
-            <numerusform>Tlačidlo %1 je vypnuté, pretože pole nie je vyplnené: zadajte číslo.</numerusform>
-            <numerusform>Tlačidlá %1 sú vypnuté, pretože pole nie je vyplnené: zadajte číslo.</numerusform>
-            <numerusform>Tlačidlá %1 sú vypnuté, pretože pole nie je vyplnené: zadajte číslo.</numerusform>
+            <numerusform>Tlačidlo %1 je neaktívne, pretože pole nie je vyplnené: zadajte číslo.</numerusform>
+            <numerusform>Tlačidlá %1 sú neaktívne, pretože pole nie je vyplnené: zadajte číslo.</numerusform>
+            <numerusform>Tlačidlá %1 sú neaktívne, pretože pole nie je vyplnené: zadajte číslo.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the field is not filled: type a number.</source>
         <extracomment>Under the buttons, when the entry field is empty.</extracomment>
-        <translation>Všetky štyri tlačidlá sú vypnuté, pretože pole nie je vyplnené: zadajte číslo.</translation>
+        <translation>Všetky štyri tlačidlá sú neaktívne, pretože pole nie je vyplnené: zadajte číslo.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is too big: use a number from %2 to %3.</source>
         <comment>%1 are off because the number is too big: use a number from %2 to %3.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; %2 and %3 are the smallest and largest numbers allowed.</extracomment>
         <translation>
-            <numerusform>Tlačidlo %1 je vypnuté, pretože číslo je príliš veľké: zadajte číslo od %2 do %3.</numerusform>
-            <numerusform>Tlačidlá %1 sú vypnuté, pretože číslo je príliš veľké: zadajte číslo od %2 do %3.</numerusform>
-            <numerusform>Tlačidlá %1 sú vypnuté, pretože číslo je príliš veľké: zadajte číslo od %2 do %3.</numerusform>
+            <numerusform>Tlačidlo %1 je neaktívne, pretože číslo je príliš veľké: zadajte číslo od %2 do %3.</numerusform>
+            <numerusform>Tlačidlá %1 sú neaktívne, pretože číslo je príliš veľké: zadajte číslo od %2 do %3.</numerusform>
+            <numerusform>Tlačidlá %1 sú neaktívne, pretože číslo je príliš veľké: zadajte číslo od %2 do %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is too big: use a number from %1 to %2.</source>
         <extracomment>Under the buttons. %1 and %2 are the smallest and largest numbers allowed (-2,147,483,647 and 999,999,999).</extracomment>
-        <translation>Všetky štyri tlačidlá sú vypnuté, pretože číslo je príliš veľké: zadajte číslo od %1 do %2.</translation>
+        <translation>Všetky štyri tlačidlá sú neaktívne, pretože číslo je príliš veľké: zadajte číslo od %1 do %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is an integer: type a decimal, such as %2.</source>
         <comment>%1 are off because the number is an integer: type a decimal, such as %2.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; %2 is an example decimal (0.75).</extracomment>
         <translation>
-            <numerusform>Tlačidlo %1 je vypnuté, pretože číslo je celé: zadajte desatinné číslo, napríklad %2.</numerusform>
-            <numerusform>Tlačidlá %1 sú vypnuté, pretože číslo je celé: zadajte desatinné číslo, napríklad %2.</numerusform>
-            <numerusform>Tlačidlá %1 sú vypnuté, pretože číslo je celé: zadajte desatinné číslo, napríklad %2.</numerusform>
+            <numerusform>Tlačidlo %1 je neaktívne, pretože číslo je celé: zadajte desatinné číslo, napríklad %2.</numerusform>
+            <numerusform>Tlačidlá %1 sú neaktívne, pretože číslo je celé: zadajte desatinné číslo, napríklad %2.</numerusform>
+            <numerusform>Tlačidlá %1 sú neaktívne, pretože číslo je celé: zadajte desatinné číslo, napríklad %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is an integer: type a decimal, such as %1.</source>
         <extracomment>Under the buttons. %1 is an example decimal (0.75).</extracomment>
-        <translation>Všetky štyri tlačidlá sú vypnuté, pretože číslo je celé: zadajte desatinné číslo, napríklad %1.</translation>
+        <translation>Všetky štyri tlačidlá sú neaktívne, pretože číslo je celé: zadajte desatinné číslo, napríklad %1.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is not an integer: type a whole number.</source>
         <comment>%1 are off because the number is not an integer: type a whole number.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; the form follows their number.</extracomment>
         <translation>
-            <numerusform>Tlačidlo %1 je vypnuté, pretože číslo nie je celé: zadajte celé číslo.</numerusform>
-            <numerusform>Tlačidlá %1 sú vypnuté, pretože číslo nie je celé: zadajte celé číslo.</numerusform>
-            <numerusform>Tlačidlá %1 sú vypnuté, pretože číslo nie je celé: zadajte celé číslo.</numerusform>
+            <numerusform>Tlačidlo %1 je neaktívne, pretože číslo nie je celé: zadajte celé číslo.</numerusform>
+            <numerusform>Tlačidlá %1 sú neaktívne, pretože číslo nie je celé: zadajte celé číslo.</numerusform>
+            <numerusform>Tlačidlá %1 sú neaktívne, pretože číslo nie je celé: zadajte celé číslo.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is not an integer: type a whole number.</source>
         <extracomment>Under the buttons, when the number has a fractional part.</extracomment>
-        <translation>Všetky štyri tlačidlá sú vypnuté, pretože číslo nie je celé: zadajte celé číslo.</translation>
+        <translation>Všetky štyri tlačidlá sú neaktívne, pretože číslo nie je celé: zadajte celé číslo.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the number is negative: type a whole number of 0 or more.</source>
         <comment>%1 are off because the number is negative: type a whole number of 0 or more.</comment>
         <extracomment>Under the buttons. %1 names one to three buttons as a list; the form follows their number.</extracomment>
         <translation>
-            <numerusform>Tlačidlo %1 je vypnuté, pretože číslo je záporné: zadajte celé číslo 0 alebo väčšie.</numerusform>
-            <numerusform>Tlačidlá %1 sú vypnuté, pretože číslo je záporné: zadajte celé číslo 0 alebo väčšie.</numerusform>
-            <numerusform>Tlačidlá %1 sú vypnuté, pretože číslo je záporné: zadajte celé číslo 0 alebo väčšie.</numerusform>
+            <numerusform>Tlačidlo %1 je neaktívne, pretože číslo je záporné: zadajte celé číslo 0 alebo väčšie.</numerusform>
+            <numerusform>Tlačidlá %1 sú neaktívne, pretože číslo je záporné: zadajte celé číslo 0 alebo väčšie.</numerusform>
+            <numerusform>Tlačidlá %1 sú neaktívne, pretože číslo je záporné: zadajte celé číslo 0 alebo väčšie.</numerusform>
         </translation>
     </message>
     <message>
         <source>All four buttons are off because the number is negative: type a whole number of 0 or more.</source>
         <extracomment>Under the buttons, when the number is negative.</extracomment>
-        <translation>Všetky štyri tlačidlá sú vypnuté, pretože číslo je záporné: zadajte celé číslo 0 alebo väčšie.</translation>
+        <translation>Všetky štyri tlačidlá sú neaktívne, pretože číslo je záporné: zadajte celé číslo 0 alebo väčšie.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -332,27 +332,27 @@
     <message>
         <source>(Disabled because the field is not filled.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the entry field is empty.</extracomment>
-        <translation>(Vypnuté, pretože pole nie je vyplnené.)</translation>
+        <translation>(Neaktívne, pretože pole nie je vyplnené.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is too big.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number typed is beyond the range the buttons work on.</extracomment>
-        <translation>(Vypnuté, pretože číslo je príliš veľké.)</translation>
+        <translation>(Neaktívne, pretože číslo je príliš veľké.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is an integer.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number is a whole number, so it has no fraction to show.</extracomment>
-        <translation>(Vypnuté, pretože číslo je celé.)</translation>
+        <translation>(Neaktívne, pretože číslo je celé.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is not an integer.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: the number has a fractional part.</extracomment>
-        <translation>(Vypnuté, pretože číslo nie je celé.)</translation>
+        <translation>(Neaktívne, pretože číslo nie je celé.)</translation>
     </message>
     <message>
         <source>(Disabled because the number is negative.)</source>
         <extracomment>Added to a disabled button&apos;s tool tip: a negative number has no real square root.</extracomment>
-        <translation>(Vypnuté, pretože číslo je záporné.)</translation>
+        <translation>(Neaktívne, pretože číslo je záporné.)</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -171,22 +171,22 @@
     <message>
         <source>Factor</source>
         <extracomment>The Factor button&apos;s name in the sentence under the buttons; use its caption without the accelerator.</extracomment>
-        <translation>Bölenler</translation>
+        <translation>“Bölenler”</translation>
     </message>
     <message>
         <source>Square Root</source>
         <extracomment>The Square Root button&apos;s name in the sentence under the buttons; use its caption without the accelerator.</extracomment>
-        <translation>Karekök</translation>
+        <translation>“Karekök”</translation>
     </message>
     <message>
         <source>Prime</source>
         <extracomment>The Prime button&apos;s name in the sentence under the buttons; use its caption without the accelerator and question mark.</extracomment>
-        <translation>Asal</translation>
+        <translation>“Asal”</translation>
     </message>
     <message>
         <source>As Fraction</source>
         <extracomment>The As Fraction button&apos;s name in the sentence under the buttons; use its caption without the accelerator.</extracomment>
-        <translation>Kesir olarak</translation>
+        <translation>“Kesir olarak”</translation>
     </message>
     <message numerus="yes">
         <source>%1 is off because the field is not filled: type a number.</source>

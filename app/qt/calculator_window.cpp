@@ -43,6 +43,9 @@ std::unique_ptr<Ui::CalculatorWindow> loadInterface(QWidget& window)
     installAccessibleInterfaces();
     auto ui = std::make_unique<Ui::CalculatorWindow>();
     ui->setupUi(&window);
+    // The interface file's smallest size fits the English captions; longer
+    // ones in another language widen it.
+    window.setMinimumSize(window.minimumSize().expandedTo(window.minimumSizeHint()));
     return ui;
 }
 

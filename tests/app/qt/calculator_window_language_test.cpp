@@ -6,6 +6,7 @@
 #include "app/qt/translations.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +14,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QImage>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -128,6 +131,33 @@ protected:
         return view->cursorRect(cursor).center().x();
     }
 
+    // The leftmost and rightmost columns the widget draws the last line of
+    // its text in.
+    static std::pair<int, int> lastLineInk(QWidget* widget)
+    {
+        QImage image(widget->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        widget->render(&image);
+        const auto inked = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                bottom = inked(x, y) ? y : bottom;
+            }
+        }
+        int left = image.width();
+        int right = -1;
+        for (int y = std::max(0, bottom - widget->fontMetrics().height() + 1); y <= bottom; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (inked(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return {left, right};
+    }
+
     ScopedLanguageEnvironment environment{GetParam().lang};
     QLocale previousLocale;
     bool localeSet = [this] {
@@ -191,6 +221,14 @@ TEST_P(CalculatorWindowInALanguage, MirrorsInItsDirectionButWritesNumbersLeftToR
     const bool factorRightmost = factor->x() > asFraction->x();
     EXPECT_EQ(factorRightmost, language.direction == Qt::RightToLeft);
 
+    // The sentence's last line, shorter than the label, starts where the
+    // language starts.
+    enter(QStringLiteral("72"));
+    const auto [left, right] = lastLineInk(reasonLine);
+    ASSERT_LT(right - left, reasonLine->width() * 9 / 10) << "the last line leaves room to see its side";
+    const bool startsRight = reasonLine->width() - 1 - right < left;
+    EXPECT_EQ(startsRight, language.direction == Qt::RightToLeft);
+
     enter(QStringLiteral("-5"));
     EXPECT_LT(caretX(input, 0), caretX(input, 2)) << "the minus sign stands left of the 5";
     enter(QStringLiteral("-0") + QLocale().decimalPoint() + QStringLiteral("75"));
@@ -235,5 +273,29 @@ INSTANTIATE_TEST_SUITE_P(
             .yes = "نعم",
             .paste = "أل&صق",
         }));
+
+// Every language's captions and sentences fit the window at its smallest.
+TEST(CalculatorWindowInEveryLanguage, KeepsEveryControlWholeAtItsMinimumSize)
+{
+    for (const char* language : {NUMBER_TOOL_LANGUAGES}) {
+        const std::string lang = std::string(language) + ".UTF-8";
+        const ScopedLanguageEnvironment environment(lang.c_str());
+        const InstalledTranslations installed;
+        ASSERT_NE(&installed.translations.catalog(), &englishCatalog()) << language;
+        CalculatorWindow window(installed.translations.catalog());
+        window.show();
+        window.resize(window.minimumSize());
+        QApplication::processEvents();
+        for (const char* name :
+             {"inputLabel", "inputField", "factorButton", "squareRootButton", "primeButton", "asFractionButton"}) {
+            const auto* widget = window.findChild<QWidget*>(name);
+            ASSERT_NE(widget, nullptr) << name;
+            EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << language << ": " << name;
+            EXPECT_TRUE(window.rect().contains(widget->geometry())) << language << ": " << name;
+        }
+        const auto* reasonLine = window.findChild<QLabel*>("reasonLine");
+        EXPECT_GE(reasonLine->height(), reasonLine->heightForWidth(reasonLine->width())) << language;
+    }
+}
 
 } // namespace
