@@ -62,13 +62,17 @@ std::string openingFailure(const Catalog& catalog, int argc, char** argv)
     //: On standard error. %1 is where the display server was looked for, such as "DISPLAY=:0".
     constexpr Message noAnswer =
         translatable("Startup", "number-tool: the window could not be opened: no display server answered at %1.");
-    //: On standard error. %1 and %2 are where the display servers were looked for: "WAYLAND_DISPLAY=wayland-0" and "DISPLAY=:0".
+    //: On standard error. %1 and %2 are where the display servers were looked for:
+    //: "WAYLAND_DISPLAY=wayland-0" and "DISPLAY=:0".
     constexpr Message noAnswerAtEither = translatable(
         "Startup", "number-tool: the window could not be opened: no display server answered at %1 or %2.");
-    //: On standard error. %1 is where the display server was looked for, such as "DISPLAY=:0"; %2 the Qt platform plugin, "xcb" or "wayland".
-    constexpr Message noAnswerThrough = translatable(
-        "Startup", "number-tool: the window could not be opened: no display server answered at %1 through the platform %2.");
-    //: On standard error. %1 and %2 are where the display servers were looked for; %3 is the Qt platform plugin, "xcb" or "wayland".
+    //: On standard error. %1 is where the display server was looked for, such as "DISPLAY=:0";
+    //: %2 the Qt platform plugin, "xcb" or "wayland".
+    constexpr Message noAnswerThrough =
+        translatable("Startup", "number-tool: the window could not be opened: no display server answered at %1 "
+                                "through the platform %2.");
+    //: On standard error. %1 and %2 are where the display servers were looked for;
+    //: %3 is the Qt platform plugin, "xcb" or "wayland".
     constexpr Message noAnswerAtEitherThrough =
         translatable("Startup", "number-tool: the window could not be opened: no display server answered at %1 or %2 "
                                 "through the platform %3.");

@@ -61,6 +61,8 @@ def check_catalog(language, path, expected):
         where = f"{context} “{source}”"
         if key not in expected:
             faults.append(f"no longer in the sources: {where}")
+        elif message.findtext("extracomment") != expected[key].findtext("extracomment"):
+            faults.append(f"translator's note changed in the sources: {where}")
         kind = message.find("translation").get("type")
         if kind in {"unfinished", "vanished", "obsolete"}:
             faults.append(f"{kind}: {where}")
