@@ -91,6 +91,21 @@ TEST_F(GermanCalculatorWindowTest, PastedNumbersAreReadInTheLocale)
                                         });
 }
 
+// India groups the digits before the last three in twos, and the window
+// learns that from the locale.
+TEST(IndianCalculatorWindowTest, PastedNumbersAreReadAsIndiaGroupsThem)
+{
+    for (const QLocale& indian : {QLocale(QLocale::English, QLocale::India), QLocale(QLocale::Hindi, QLocale::India)}) {
+        const ScopedLocale locale(indian);
+        CalculatorWindow window;
+        auto* input = window.findChild<QLineEdit*>("inputField");
+        expectPastedIntoAnEmptyField(input, {{"1,00,000", "100000"}, {"12,34,567.5", "1234567.5"}});
+        input->setText("1000000000");
+        EXPECT_TRUE(window.findChild<QLabel*>("reasonLine")->text().contains("99,99,99,999"))
+            << indian.name().toStdString();
+    }
+}
+
 TEST_F(CalculatorWindowTest, APasteGoesInAtTheCursorInPlaceOfTheSelection)
 {
     QTest::keyClicks(input, "19");
