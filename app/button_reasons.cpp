@@ -120,15 +120,23 @@ std::string grouped(std::string_view digits, const NumberSymbols& symbols)
 // The decimal every example shows.
 std::string exampleDecimal(const NumberSymbols& symbols)
 {
-    return "0" + UnicodeText::encoded(symbols.decimalSeparator) + "75";
+    // Appended, not a literal + string: at -O3, g++ 12 warns of an overlap
+    // that cannot happen there.
+    std::string decimal = "0";
+    decimal += UnicodeText::encoded(symbols.decimalSeparator);
+    decimal += "75";
+    return decimal;
 }
 
 // The numbers a reason's remedy shows, as the locale writes them.
 std::vector<std::string> remedyNumbers(const Catalog& catalog, Reason reason, const NumberSymbols& symbols)
 {
     switch (reason) {
-    case Reason::TooBig:
-        return {catalog.isolated("-" + grouped("2147483647", symbols)), catalog.isolated(grouped("999999999", symbols))};
+    case Reason::TooBig: {
+        std::string smallest = "-";
+        smallest += grouped("2147483647", symbols);
+        return {catalog.isolated(smallest), catalog.isolated(grouped("999999999", symbols))};
+    }
     case Reason::Integer:
         return {catalog.isolated(exampleDecimal(symbols))};
     case Reason::NotFilled:

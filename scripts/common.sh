@@ -4,9 +4,10 @@
 
 # What building and opening the window needs: the compiler, CMake, Qt 6
 # Widgets, Qt's Wayland platform plugin (the X11 one comes with Qt), Qt's
-# catalog tools, which compile the program's catalogs, and Qt's own
-# translations, for Qt's menus in the user's language.
-NUMBER_TOOL_RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n)
+# catalog tools, which compile the program's catalogs, Qt's own
+# translations, for Qt's menus in the user's language, and dpkg-dev, whose
+# dpkg-buildflags gives Debian's hardening flags.
+NUMBER_TOOL_RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n dpkg-dev)
 # What the test command needs on top: Qt's private headers (the window tests
 # switch accessibility on through them), GoogleTest, Google Benchmark, clang
 # with libFuzzer, the start-up probe's xcb, the desktop file validators, and
@@ -36,6 +37,31 @@ ensure_packages() {
     fi
     "${sudo[@]}" apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}
+
+# debian_build_flags: the CMake arguments that build with Debian's release
+# flags (dpkg-buildflags, from dpkg-dev) and all of its hardening: fortified
+# sources, the strong stack protector, stack clash and control-flow
+# protection, full RELRO and immediate binding. Debian 12's dpkg-buildflags
+# does not know the two protections that Debian 13's adds, so they are added
+# where missing. Source paths are written relative to the checkout, so where
+# it lies leaves no trace in the binary.
+debian_build_flags() {
+    local cppflags cxxflags ldflags flag
+    cppflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)
+    cxxflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
+    ldflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)
+    for flag in -fstack-clash-protection -fcf-protection; do
+        [[ " $cxxflags " == *" $flag"[\ =]* ]] || cxxflags+=" $flag"
+    done
+    # Debian 12's C library start files carry no control-flow protection
+    # mark, so the linker would drop it from the program although every
+    # object of ours has it; those few instructions are safe under it, and
+    # Debian 13's C library marks the same code.
+    if ! readelf -n "$(g++ -print-file-name=Scrt1.o)" | grep -q 'IBT, SHSTK'; then
+        ldflags+=" -Wl,-z,ibt -Wl,-z,shstk"
+    fi
+    printf '%s\n' "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
 }
 
 # configure BUILD_DIR [CMAKE_ARGUMENTS...]: reuses an existing tree.

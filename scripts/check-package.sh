@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Checks the Debian package of the committed HEAD as Debian's own tools do:
+# builds it twice, from two clones in different folders, one after the
+# other, and fails unless the two .deb files are byte for byte the same;
+# then lintian must report no error and no warning, and hardening-check no
+# missing protection. Leaves the package in build/package. (Uncommitted
+# changes are not in it: it is built from clones.)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
+
+ensure_packages "${NUMBER_TOOL_RUN_PACKAGES[@]}" file git lintian devscripts
+if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+    echo "Note: the package is built from the last commit; uncommitted changes are left out."
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for copy in first second; do
+    git clone --quiet --no-hardlinks . "$scratch/$copy-checkout"
+    echo "== Package build, $copy, in $scratch/$copy-checkout"
+    "$scratch/$copy-checkout/scripts/package.sh" "$scratch/$copy" >/dev/null
+done
+first=$(ls "$scratch"/first/*.deb)
+second=$scratch/second/$(basename "$first")
+if ! cmp "$first" "$second"; then
+    echo "The two builds of one commit differ:" >&2
+    diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") >&2 || true
+    exit 1
+fi
+echo "Reproducible: both builds are $(sha256sum <"$first" | cut -c1-16)…, $(stat -c %s "$first") bytes"
+mkdir -p build/package
+cp "$first" build/package/
+
+# lintian advises against running as root; as root it reads the package as
+# nobody.
+lintian_run=(lintian --fail-on error,warning --display-info)
+deb=$(realpath "build/package/$(basename "$first")")
+if [ "$(id -u)" -eq 0 ]; then
+    chmod a+r "$deb"
+    su nobody -s /bin/sh -c 'cd /tmp && HOME=/tmp "$@"' sh "${lintian_run[@]}" "$deb"
+else
+    "${lintian_run[@]}" "$deb"
+fi
+echo "lintian: no error, no warning"
+
+unpacked=$scratch/unpacked
+dpkg-deb -x "$deb" "$unpacked"
+hardening-check "$unpacked/usr/bin/number-tool"
