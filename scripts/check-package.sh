@@ -38,7 +38,7 @@ lintian_run=(lintian --fail-on error,warning --display-info)
 deb=$(realpath "build/package/$(basename "$first")")
 if [ "$(id -u)" -eq 0 ]; then
     chmod a+r "$deb"
-    su nobody -s /bin/sh -c 'cd /tmp && HOME=/tmp "$@"' sh "${lintian_run[@]}" "$deb"
+    (cd /tmp && runuser -u nobody -- env HOME=/tmp "${lintian_run[@]}" "$deb")
 else
     "${lintian_run[@]}" "$deb"
 fi
