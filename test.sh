@@ -1,22 +1,37 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice, in a normal
 # build and in one with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs each libFuzzer target for a short, fixed time.
+# runs each libFuzzer target for a short, fixed time; then builds the Debian
+# package twice and checks it (scripts/check-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 
 ensure_packages "${NUMBER_TOOL_PACKAGES[@]}"
 
+# run_tests BUILD_DIR: every test of the tree; CTest names a skipped test
+# without its reason, so the reason each gave is printed after it.
+run_tests() {
+    local status=0
+    ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" || status=$?
+    awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 }
+         reason { print "  " name " was skipped: " $0; reason = 0 }
+         /: Skipped$/ { reason = 1 }' "$1/Testing/Temporary/LastTest.log"
+    return "$status"
+}
+
 echo "== Normal build"
 configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build/release --output-on-failure --parallel "$(nproc)"
+run_tests build/release
 
 echo "== Sanitizer build"
 configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DNUMBER_TOOL_SANITIZE=ON -DNUMBER_TOOL_BENCHMARKS=OFF
-ctest --test-dir build/sanitize --output-on-failure --parallel "$(nproc)"
+run_tests build/sanitize
 
 echo "== Fuzzing (${NUMBER_TOOL_FUZZ_SECONDS:-20} s a target)"
 configure_and_build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DNUMBER_TOOL_FUZZ=ON -DNUMBER_TOOL_BENCHMARKS=OFF -DNUMBER_TOOL_FUZZ_SECONDS="${NUMBER_TOOL_FUZZ_SECONDS:-20}"
-ctest --test-dir build/fuzz --output-on-failure --parallel "$(nproc)"
+run_tests build/fuzz
+
+echo "== Debian package (built twice, compared, lintian, hardening-check)"
+scripts/check-package.sh

@@ -3,21 +3,26 @@
 # configures and builds a build tree. Sourced, not run.
 
 # What building and opening the window needs: the compiler, CMake, Qt 6
-# Widgets, Qt's Wayland platform plugin (the X11 one comes with Qt), Qt's
+# Widgets, Qt's X11 and Wayland platform plugins, Qt's
 # catalog tools, which compile the program's catalogs, Qt's own
 # translations, for Qt's menus in the user's language, and dpkg-dev, whose
 # dpkg-buildflags gives Debian's hardening flags.
-NUMBER_TOOL_RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n dpkg-dev)
+NUMBER_TOOL_RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-l10n-tools qt6-translations-l10n
+                          dpkg-dev)
 # What the test command needs on top: Qt's private headers (the window tests
 # switch accessibility on through them), GoogleTest, Google Benchmark, clang
 # with libFuzzer, the start-up probe's xcb, the desktop file validators, and
 # weston, the headless Wayland compositor the window is tested on; and for
 # the screen-reader test Orca, speech-dispatcher, Xvfb, a D-Bus session with
 # the accessibility bus, xdotool to type and click, xclip to paste, and
-# pgrep, with which Orca looks for itself.
+# pgrep, with which Orca looks for itself; valgrind, which counts the
+# start-up's instructions; and what checks the Debian package: git (it is
+# built from clones), file (dpkg-shlibdeps), lintian and devscripts
+# (hardening-check).
 NUMBER_TOOL_PACKAGES=("${NUMBER_TOOL_RUN_PACKAGES[@]}" qt6-base-private-dev libgtest-dev libbenchmark-dev libxcb1-dev clang libclang-rt-dev
                       desktop-file-utils appstream weston
-                      orca speech-dispatcher xvfb dbus-daemon at-spi2-core xdotool xclip procps)
+                      orca speech-dispatcher xvfb dbus-daemon at-spi2-core xdotool xclip procps
+                      valgrind git file lintian devscripts)
 
 # Installs whichever of the given Debian packages are missing, saying which.
 ensure_packages() {
@@ -36,7 +41,9 @@ ensure_packages() {
         sudo=(sudo)
     fi
     "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+    # Recommended packages are left out: they would double what is installed
+    # (desktop services, drivers, toolkits) and nothing here needs them.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
 # debian_build_flags: the CMake arguments that build with Debian's release

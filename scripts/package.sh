@@ -38,9 +38,9 @@ shlibs=$build_dir/shlibdeps
 rm -rf "$shlibs" && mkdir -p "$shlibs/debian"
 printf 'Source: number-tool\n\nPackage: number-tool\nArchitecture: any\n' >"$shlibs/debian/control"
 depends=$(cd "$shlibs" && dpkg-shlibdeps -O "$PWD/../stage/usr/bin/number-tool" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
-# Loaded at run time, so dpkg-shlibdeps cannot see them: the Wayland
-# platform, and Qt's translations of its own menus.
-depends+=", qt6-wayland, qt6-translations-l10n"
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the X11 and
+# Wayland platforms, and Qt's translations of its own menus.
+depends+=", qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n"
 
 mkdir -p "$stage/DEBIAN"
 installed_kib=$(find "$stage" -path "$stage/DEBIAN" -prune -o -type f -printf '%s\n' |

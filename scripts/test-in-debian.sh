@@ -3,8 +3,11 @@
 # minimal Debian system of that release (default trixie, Debian 13), made
 # with debootstrap under build/debian-SUITE and reused while it is there.
 # A clean clone of the committed checkout is copied in, so the run sees no
-# build tree or package that this machine has. What it mounts it always
-# unmounts, on failure and interrupt too.
+# build tree or package that this machine has. Then the Debian package that
+# run built is installed with apt-get on a fresh copy of the minimal system,
+# as a user would, its window opened under Xvfb, and the package removed:
+# nothing it brought may be left (as Debian's piuparts checks). What it
+# mounts it always unmounts, on failure and interrupt too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -17,6 +20,9 @@ as_root=()
 
 ensure_packages debootstrap git
 
+fresh=$PWD/build/debian-$suite-fresh
+# The minimal system as debootstrap left it, for the installation test.
+base=$PWD/build/debian-$suite-base.tar
 mounted=()
 cleanup() {
     local point
@@ -24,7 +30,21 @@ cleanup() {
         point=${mounted[i]}
         "${as_root[@]}" umount --lazy "$point" 2>/dev/null || true
     done
-    "${as_root[@]}" rm -rf "$root/work"
+    "${as_root[@]}" rm -rf "$root/work" "$fresh"
+}
+
+# mount_system ROOT: what a chroot needs of the host, and its name server.
+mount_system() {
+    local point
+    for point in proc dev dev/pts; do
+        case $point in
+            proc) "${as_root[@]}" mount -t proc proc "$1/proc" ;;
+            dev) "${as_root[@]}" mount --bind /dev "$1/dev" ;;
+            dev/pts) "${as_root[@]}" mount -t devpts devpts "$1/dev/pts" ;;
+        esac
+        mounted+=("$1/$point")
+    done
+    "${as_root[@]}" cp /etc/resolv.conf "$1/etc/resolv.conf"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -34,18 +54,17 @@ if [ ! -e "$root/.number-tool-complete" ]; then
     echo "== Making a minimal Debian $suite in $root"
     "${as_root[@]}" rm -rf "$root"
     "${as_root[@]}" debootstrap --variant=minbase "$suite" "$root" "$mirror"
+    "${as_root[@]}" tar -C "$root" -cf "$base" .
     "${as_root[@]}" touch "$root/.number-tool-complete"
 fi
+if [ ! -e "$base" ]; then
+    echo "== Making a second minimal Debian $suite, to install the package on"
+    "${as_root[@]}" rm -rf "$fresh"
+    "${as_root[@]}" debootstrap --variant=minbase "$suite" "$fresh" "$mirror"
+    "${as_root[@]}" tar -C "$fresh" -cf "$base" .
+fi
 
-for point in proc dev dev/pts; do
-    case $point in
-        proc) "${as_root[@]}" mount -t proc proc "$root/proc" ;;
-        dev) "${as_root[@]}" mount --bind /dev "$root/dev" ;;
-        dev/pts) "${as_root[@]}" mount -t devpts devpts "$root/dev/pts" ;;
-    esac
-    mounted+=("$root/$point")
-done
-"${as_root[@]}" cp /etc/resolv.conf "$root/etc/resolv.conf"
+mount_system "$root"
 
 echo "== A clean clone of $(git rev-parse --short HEAD) into Debian $suite"
 "${as_root[@]}" rm -rf "$root/work"
@@ -55,3 +74,13 @@ echo "== A clean clone of $(git rev-parse --short HEAD) into Debian $suite"
 "${as_root[@]}" chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     NUMBER_TOOL_FUZZ_SECONDS="${NUMBER_TOOL_FUZZ_SECONDS:-20}" \
     /bin/bash -c 'cd /work/number-tool && ./test.sh'
+
+echo "== Installing the package on a fresh Debian $suite, opening its window, removing it"
+"${as_root[@]}" rm -rf "$fresh"
+"${as_root[@]}" mkdir -p "$fresh"
+"${as_root[@]}" tar -C "$fresh" -xf "$base"
+mount_system "$fresh"
+"${as_root[@]}" cp "$root"/work/number-tool/build/package/number-tool_*.deb "$fresh/tmp/"
+"${as_root[@]}" cp scripts/install-check.sh "$fresh/tmp/"
+"${as_root[@]}" chroot "$fresh" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    /bin/bash /tmp/install-check.sh
