@@ -46,4 +46,15 @@ echo "lintian: no error, no warning"
 
 unpacked=$scratch/unpacked
 dpkg-deb -x "$deb" "$unpacked"
-hardening-check "$unpacked/usr/bin/number-tool"
+# Each architecture has its own control-flow protection (x86's CET, Arm's
+# branch protection); Debian 13's hardening-check asks for both, so the
+# other architecture's is not asked for.
+other_architecture=()
+case $(dpkg --print-architecture) in
+    amd64 | i386) other_architecture=(--nobranchprotection) ;;
+    arm64) other_architecture=(--nocfprotection) ;;
+esac
+if ! hardening-check --help 2>&1 | grep -q -- "${other_architecture[0]:-^}"; then
+    other_architecture=()
+fi
+hardening-check "${other_architecture[@]}" "$unpacked/usr/bin/number-tool"
