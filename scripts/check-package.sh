@@ -54,7 +54,22 @@ case $(dpkg --print-architecture) in
     amd64 | i386) other_architecture=(--nobranchprotection) ;;
     arm64) other_architecture=(--nocfprotection) ;;
 esac
-if ! hardening-check --help 2>&1 | grep -q -- "${other_architecture[0]:-^}"; then
+# Debian 12's knows no Arm check, and no option to skip it. (Its help ends
+# with a failing status.)
+options=$(hardening-check --help 2>&1 || true)
+if ! grep -q -- "${other_architecture[0]:-^}" <<<"$options"; then
     other_architecture=()
 fi
 hardening-check "${other_architecture[@]}" "$unpacked/usr/bin/number-tool"
+
+# hardening-check finds stack clash protection only by its probes, which the
+# compiler puts only in functions with frames of a page or more, and the
+# program has none ("unknown"). The compiler's record of each unit's
+# options, in the unstripped build, shows it on for every unit of ours.
+units=$(readelf --debug-dump=info "$scratch/first-checkout/build/package-tree/app/qt/number-tool" |
+    grep 'DW_AT_producer.*GNU C++')
+if grep -v -- -fstack-clash-protection <<<"$units"; then
+    echo "Units built without -fstack-clash-protection (above)." >&2
+    exit 1
+fi
+echo "Stack clash protection: on in all $(wc -l <<<"$units") units the program was compiled from"
