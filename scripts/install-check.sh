@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Run inside a fresh minimal Debian by scripts/test-in-debian.sh, with the
-# package in /tmp: installs it with apt-get as a user would (recommended
-# packages included), starts number-tool under Xvfb until its window is
-# mapped, then purges it with what it pulled in, and fails when any package
-# or file that was not there before is left.
+# package in /tmp: installs it with apt-get, without recommended packages, so
+# that what it depends on must be enough; starts number-tool under Xvfb
+# until its window is mapped; then purges it and every package it pulled in,
+# as Debian's piuparts does, and fails when any file that was not there
+# before is left.
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 
@@ -23,7 +24,7 @@ state() {
 state /tmp/before
 
 deb=$(ls /tmp/number-tool_*.deb)
-apt-get install -y -q "$deb" >/tmp/install.log
+apt-get install -y -q --no-install-recommends "$deb" >/tmp/install.log
 echo "Installed $(basename "$deb"): $(grep -o '[0-9]* newly installed' /tmp/install.log)"
 
 Xvfb :7 -nolisten tcp >/dev/null 2>&1 &
@@ -42,11 +43,14 @@ fi
 kill "$app" "$xvfb"
 wait "$app" "$xvfb" 2>/dev/null || true
 
-apt-get purge -y -q --autoremove number-tool >/dev/null
+dpkg-query -W -f '${Package}\n' | sort >/tmp/installed
+pulled_in=$(cut -d' ' -f1 /tmp/before.packages | sort | comm -13 - /tmp/installed)
+# shellcheck disable=SC2086 # one package a word
+apt-get purge -y -q $pulled_in >/dev/null
 state /tmp/after
 status=0
 if ! diff -u /tmp/before.packages /tmp/after.packages; then
-    echo "Packages differ after removing number-tool" >&2
+    echo "Packages differ after removing number-tool and what it pulled in" >&2
     status=1
 fi
 if ! diff -u /tmp/before.files /tmp/after.files; then
