@@ -40,6 +40,10 @@ printf 'Source: number-tool\n\nPackage: number-tool\nArchitecture: any\n' >"$shl
 depends=$(cd "$shlibs" && dpkg-shlibdeps -O "$PWD/../stage/usr/bin/number-tool" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the X11 and
 # Wayland platforms, and Qt's translations of its own menus.
+if [ -z "$depends" ]; then
+    echo "dpkg-shlibdeps found no library the program needs" >&2
+    exit 1
+fi
 depends+=", qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n"
 
 mkdir -p "$stage/DEBIAN"
