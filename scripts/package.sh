@@ -16,8 +16,9 @@ source scripts/common.sh
 output=$(realpath -m "${1:-build/package}")
 ensure_packages "${NUMBER_TOOL_RUN_PACKAGES[@]}" file git
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
-# rcc writes each built-in file's time into the program.
-export SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
+# rcc, which writes each built-in file's time into the program, and dpkg-deb
+# take their times from it.
+export SOURCE_DATE_EPOCH
 umask 022
 
 build_dir=build/package-tree
