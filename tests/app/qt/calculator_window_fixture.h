@@ -30,6 +30,15 @@ private:
     QLocale previous;
 };
 
+// One of the window's widgets, found by its object name.
+template <typename Widget>
+Widget* windowControl(QWidget& window, const char* name)
+{
+    auto* widget = window.findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
 class CalculatorWindowTest : public testing::Test {
 protected:
     explicit CalculatorWindowTest(const QLocale& inLocale = QLocale::c()) : locale(inLocale)
@@ -42,9 +51,7 @@ protected:
     template <typename Widget>
     Widget* control(const char* name)
     {
-        auto* widget = window.findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return windowControl<Widget>(window, name);
     }
 
     std::array<QPushButton*, 4> buttons() { return {factor, squareRoot, prime, asFraction}; }

@@ -2,8 +2,8 @@
 // the environment, and the catalogs, the program's and Qt's, are loaded and
 // given to the application before the window is made, as the program does.
 
-#include "app/qt/calculator_window.h"
 #include "app/qt/translations.h"
+#include "calculator_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,9 +109,7 @@ protected:
     template <typename Widget>
     Widget* control(const char* name)
     {
-        auto* widget = window.findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return windowControl<Widget>(window, name);
     }
 
     // Typing cannot reach every locale's decimal separator; a text set
@@ -159,11 +157,7 @@ protected:
     }
 
     ScopedLanguageEnvironment environment{GetParam().lang};
-    QLocale previousLocale;
-    bool localeSet = [this] {
-        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale)));
-        return true;
-    }();
+    ScopedLocale locale{QLocale(QString::fromLatin1(GetParam().locale))};
     InstalledTranslations installed;
     CalculatorWindow window{installed.translations.catalog()};
     QLineEdit* input = control<QLineEdit>("inputField");
@@ -174,9 +168,6 @@ protected:
     QPushButton* asFraction = control<QPushButton>("asFractionButton");
     QLabel* numberLabel = control<QLabel>("inputLabel");
     QLabel* reasonLine = control<QLabel>("reasonLine");
-
-public:
-    static void TearDownTestSuite() { QLocale::setDefault(QLocale::c()); }
 };
 
 TEST_P(CalculatorWindowInALanguage, SpeaksTheLanguageWholly)
