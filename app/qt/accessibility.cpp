@@ -7,7 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
-#include <QLineEdit>
+#include <QLabel>
+#include <QPixmap>
 #include <QVariant>
 
 #include <algorithm>
@@ -54,10 +55,17 @@ public:
     void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
 };
 
-// The entry field as editable text, its caret and selection the field's.
-class AccessibleNumberField : public QAccessibleWidget, public OneRunText {
+// The entry field as Qt's own line edit offers it, text read as one run,
+// and text written through it (by dictation, on-screen keyboards, switch
+// access, automation) going in as a paste would, through the formatter.
+class AccessibleNumberField : public QAccessibleWidget, public OneRunText, public QAccessibleEditableTextInterface {
 public:
-    explicit AccessibleNumberField(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    explicit AccessibleNumberField(NumberLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText)
+    {
+        // As Qt's line edit: what these signals reach, the field controls.
+        addControllingSignal(QStringLiteral("textChanged(QString)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -68,10 +76,20 @@ public:
     }
     using OneRunText::text;
 
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t == QAccessible::Value) {
+            field()->replaceThroughFormatter(0, -1, text);
+            return;
+        }
+        QAccessibleWidget::setText(t, text);
+    }
+
     QAccessible::State state() const override
     {
+        // As Qt's line edit says of it, read-only or not.
         QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !field()->isReadOnly();
+        state.editable = true;
         state.readOnly = field()->isReadOnly();
         state.selectableText = true;
         return state;
@@ -82,10 +100,20 @@ public:
         if (type == QAccessible::TextInterface) {
             return static_cast<QAccessibleTextInterface*>(this);
         }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
         return QAccessibleWidget::interface_cast(type);
     }
 
     QString wholeText() const override { return field()->text(); }
+
+    void deleteText(int startOffset, int endOffset) override { field()->replaceThroughFormatter(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { field()->replaceThroughFormatter(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        field()->replaceThroughFormatter(startOffset, endOffset, text);
+    }
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override
     {
@@ -136,14 +164,15 @@ public:
     void scrollToSubstring(int startIndex, int /*endIndex*/) override { field()->setCursorPosition(startIndex); }
 
 private:
-    QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+    NumberLineEdit* field() const { return static_cast<NumberLineEdit*>(widget()); }
 };
 
 // The reason line is the window's status line: its name and its text are
 // the sentence it shows, so that reading it as an object says the sentence
 // (a screen reader that has just said the sentence as the focused field's
-// description passes over the name, but not the text).
-class AccessibleStatusLine : public QAccessibleWidget, public OneRunText {
+// description passes over the name, but not the text). Otherwise it is what
+// Qt makes of a label: read-only, and an image, which a label may show.
+class AccessibleStatusLine : public QAccessibleWidget, public OneRunText, public QAccessibleImageInterface {
 public:
     explicit AccessibleStatusLine(QLabel* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
 
@@ -156,15 +185,35 @@ public:
     }
     using OneRunText::text;
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface) {
             return static_cast<QAccessibleTextInterface*>(this);
         }
+        if (type == QAccessible::ImageInterface) {
+            return static_cast<QAccessibleImageInterface*>(this);
+        }
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QString wholeText() const override { return static_cast<QLabel*>(widget())->text(); }
+    QString wholeText() const override { return line()->text(); }
+
+    QString imageDescription() const override { return line()->toolTip(); }
+    QSize imageSize() const override { return line()->pixmap().size(); }
+    QPoint imagePosition() const override
+    {
+        return line()->pixmap().isNull() ? QPoint() : line()->mapToGlobal(QPoint(0, 0));
+    }
+
+private:
+    QLabel* line() const { return static_cast<QLabel*>(widget()); }
 };
 
 QAccessibleInterface* windowInterfaces(const QString& /*className*/, QObject* object)

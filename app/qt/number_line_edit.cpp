@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QValidator>
 
+#include <algorithm>
+
 #include <variant>
 
 // Keeps the formatter and lets the QLineEdit hold only whole texts it
@@ -40,14 +42,14 @@ void NumberLineEdit::setFormatter(std::unique_ptr<NumberFormatter> formatter)
     setValidator(_validator);
 }
 
-void NumberLineEdit::insertThroughFormatter(const QString& text)
+bool NumberLineEdit::insertThroughFormatter(const QString& text)
 {
     if (isReadOnly()) {
-        return;
+        return false;
     }
     if (_validator == nullptr) {
         insert(text);
-        return;
+        return true;
     }
     const QString current = this->text();
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
@@ -55,9 +57,41 @@ void NumberLineEdit::insertThroughFormatter(const QString& text)
     const auto outcome = _validator->formatter().insertion(current.left(start).toStdString(), text.toStdString(), current.mid(end).toStdString());
     if (const auto* refusal = std::get_if<NumberFormatter::Refusal>(&outcome)) {
         emit textRefused(QString::fromStdString(refusal->refusedText));
-        return;
+        return false;
     }
     insert(QString::fromStdString(std::get<NumberFormatter::Insertion>(outcome).text));
+    return true;
+}
+
+void NumberLineEdit::replaceThroughFormatter(int start, int end, const QString& text)
+{
+    const auto size = static_cast<int>(this->text().size());
+    const auto withinText = [size](int offset) { return offset == -1 ? size : std::clamp(offset, 0, size); };
+    start = withinText(start);
+    end = std::max(withinText(end), start);
+    const int caret = cursorPosition();
+    const int selectedFrom = selectionStart();
+    const int selectedLength = selectionLength();
+    setAnchorAndCaret(start, end);
+    if (insertThroughFormatter(text)) {
+        return;
+    }
+    // A refusal leaves the text as it was, and the caret and selection too.
+    if (selectedLength == 0) {
+        setAnchorAndCaret(caret, caret);
+        return;
+    }
+    setAnchorAndCaret(caret == selectedFrom ? selectedFrom + selectedLength : selectedFrom, caret);
+}
+
+void NumberLineEdit::setAnchorAndCaret(int anchor, int caret)
+{
+    if (anchor == caret) {
+        deselect();
+        setCursorPosition(caret);
+        return;
+    }
+    setSelection(anchor, caret - anchor);
 }
 
 void NumberLineEdit::pasteThroughFormatter(QClipboard::Mode mode)

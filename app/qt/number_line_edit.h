@@ -25,6 +25,13 @@ public:
     // it, as a last guard.
     void setFormatter(std::unique_ptr<NumberFormatter> formatter);
 
+    // Puts text in place of the characters from start to end, as a paste
+    // there would: read as a number or refused whole, and undoable. An
+    // offset of -1 is the end of the text, others outside it are taken to
+    // its nearer end, and an end before the start is the start. Assistive
+    // technology writes text through this.
+    void replaceThroughFormatter(int start, int end, const QString& text);
+
 signals:
     // Text that was not let in, as the formatter names it.
     void textRefused(const QString& refusedText);
@@ -38,8 +45,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    // In place of the selection, or at the cursor.
-    void insertThroughFormatter(const QString& text);
+    // In place of the selection, or at the cursor; false when refused.
+    bool insertThroughFormatter(const QString& text);
+    // Selects from the anchor to the caret, or none where they meet.
+    void setAnchorAndCaret(int anchor, int caret);
     void pasteThroughFormatter(QClipboard::Mode mode);
 
     // Owns the formatter; a child of the field.
