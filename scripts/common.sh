@@ -15,13 +15,16 @@ NUMBER_TOOL_RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-waylan
 # weston, the headless Wayland compositor the window is tested on; and for
 # the screen-reader test Orca, speech-dispatcher, Xvfb, a D-Bus session with
 # the accessibility bus, xdotool to type and click, xclip to paste, and
-# pgrep, with which Orca looks for itself; valgrind, which counts the
+# pgrep, with which Orca looks for itself; Python's AT-SPI bindings, with
+# which the tests write text into the window as other assistive technology
+# does; valgrind, which counts the
 # start-up's instructions; and what checks the Debian package: git (it is
 # built from clones), file (dpkg-shlibdeps), lintian and devscripts
 # (hardening-check).
 NUMBER_TOOL_PACKAGES=("${NUMBER_TOOL_RUN_PACKAGES[@]}" qt6-base-private-dev libgtest-dev libbenchmark-dev libxcb1-dev clang libclang-rt-dev
                       desktop-file-utils appstream weston
                       orca speech-dispatcher xvfb dbus-daemon at-spi2-core xdotool xclip procps
+                      python3-gi gir1.2-atspi-2.0
                       valgrind git file lintian devscripts)
 
 # Installs whichever of the given Debian packages are missing, saying which.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # wayland_window_test.sh WINDOW_TESTS: starts a headless Wayland compositor
 # (weston) with a private runtime directory, runs the window tests that type
-# and read an answer on Qt's wayland platform with no X display, then stops
-# the compositor. Leaves no process or directory behind.
+# or write through accessibility and read an answer, on Qt's wayland
+# platform with no X display, then stops the compositor. Leaves no process
+# or directory behind.
 set -euo pipefail
 tests=$1
 runtime=$(mktemp -d)
@@ -35,4 +36,4 @@ done
 # No input method: Qt 6.4's Wayland one crashes on a compositor without a
 # keyboard, as a headless one is; the tests type through QTest anyway.
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-number-tool QT_QPA_PLATFORM=wayland QT_IM_MODULE=none \
-    timeout 120 "$tests" --gtest_filter='CalculatorWindowTest.RunsOnThePlatformItWasGiven:CalculatorWindowTest.PressingAButtonShowsTheAnswer:CalculatorWindowTest.ButtonsFollowEveryKeystroke'
+    timeout 120 "$tests" --gtest_filter='CalculatorWindowTest.RunsOnThePlatformItWasGiven:CalculatorWindowTest.PressingAButtonShowsTheAnswer:CalculatorWindowTest.ButtonsFollowEveryKeystroke:AccessibleTextEntryTest.SetTextContentsPutsInANumberTheButtonsFollowAndAPressAnswers'
