@@ -1,6 +1,7 @@
 #include "app/user_language.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -17,15 +18,26 @@ bool isC(std::string_view locale)
 }
 
 // The first of the variables that is set and not empty, as the C library
-// picks the messages locale.
-std::string messagesLocale(const UserLanguage::Environment& environment)
+// picks a category's locale.
+std::string firstSet(std::initializer_list<const std::optional<std::string>*> variables)
 {
-    for (const auto* variable : {&environment.lcAll, &environment.lcMessages, &environment.lang}) {
+    for (const auto* variable : variables) {
         if (*variable && !(*variable)->empty()) {
             return **variable;
         }
     }
     return {};
+}
+
+std::string messagesLocale(const UserLanguage::Environment& environment)
+{
+    return firstSet({&environment.lcAll, &environment.lcMessages, &environment.lang});
+}
+
+std::optional<std::string> variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::nullopt : std::optional<std::string>(value);
 }
 
 // Chinese catalogs are by script: Traditional in Taiwan, Hong Kong and
@@ -44,6 +56,17 @@ std::optional<std::string> chineseCatalogFor(std::string_view language)
 } // namespace
 
 namespace UserLanguage {
+
+Environment Environment::current()
+{
+    return {
+        .language = variable("LANGUAGE"),
+        .lcAll = variable("LC_ALL"),
+        .lcMessages = variable("LC_MESSAGES"),
+        .lcNumeric = variable("LC_NUMERIC"),
+        .lang = variable("LANG"),
+    };
+}
 
 std::vector<std::string> preferred(const Environment& environment)
 {
@@ -83,6 +106,15 @@ std::optional<std::string> chosen(const std::vector<std::string>& preferred,
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> numbersLocale(const Environment& environment)
+{
+    const std::string locale = firstSet({&environment.lcAll, &environment.lcNumeric, &environment.lang});
+    if (isC(locale)) {
+        return std::nullopt;
+    }
+    return withoutCodesetAndModifier(locale);
 }
 
 } // namespace UserLanguage

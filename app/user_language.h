@@ -1,10 +1,12 @@
 #pragma once
 
-// Which language the program speaks, from the environment as desktop
-// programs read it: LANGUAGE, a list of languages in order of preference,
+// Which language the program speaks, and in which locale it reads and
+// writes numbers, from the environment as desktop programs read it: the
+// language from LANGUAGE, a list of languages in order of preference,
 // unless the messages locale (LC_ALL, else LC_MESSAGES, else LANG) is C or
-// POSIX; else the messages locale itself. It reads no environment and knows
-// no catalog; the shell passes both in.
+// POSIX, else the messages locale itself; numbers in the numeric locale
+// (LC_ALL, else LC_NUMERIC, else LANG), whatever the language. Its choices
+// know no catalog and read no environment but what they are given.
 
 #include <functional>
 #include <optional>
@@ -19,7 +21,11 @@ struct Environment {
     std::optional<std::string> language = std::nullopt;
     std::optional<std::string> lcAll = std::nullopt;
     std::optional<std::string> lcMessages = std::nullopt;
+    std::optional<std::string> lcNumeric = std::nullopt;
     std::optional<std::string> lang = std::nullopt;
+
+    // As this process has them.
+    static Environment current();
 };
 
 // The languages asked for, most wanted first, each as "de_DE" or "de": the
@@ -34,5 +40,10 @@ std::vector<std::string> preferred(const Environment& environment);
 // program's texts are English.
 std::optional<std::string> chosen(const std::vector<std::string>& preferred,
                                   const std::function<bool(std::string_view)>& hasCatalog);
+
+// The locale numbers are read and written in, as "en_IN" (the codeset and
+// modifier dropped): a desktop's "Formats" setting leaves it in LC_NUMERIC,
+// apart from the language. None for the C and POSIX locales.
+std::optional<std::string> numbersLocale(const Environment& environment);
 
 } // namespace UserLanguage

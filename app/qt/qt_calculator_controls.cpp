@@ -3,10 +3,14 @@
 #include "app/number_formatter.h"
 #include "app/qt/number_line_edit.h"
 #include "app/text_reading.h"
+#include "app/user_language.h"
 
 #include <QLineEdit>
 #include <QLocale>
 #include <QtGlobal>
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -18,9 +22,22 @@ char32_t firstCharacter(const QString& text, char32_t fallback)
     return characters.size() == 1 ? characters.front() : fallback;
 }
 
+// The numeric locale the environment names, whatever the language: Qt's
+// system locale takes the separators from it, but the group sizes from the
+// language's locale, so that en_US texts with India's formats would group
+// by threes. A locale the application set (as tests do) stands.
+QLocale numbersLocale()
+{
+    if (QLocale() != QLocale::system()) {
+        return {};
+    }
+    const std::optional<std::string> name = UserLanguage::numbersLocale(UserLanguage::Environment::current());
+    return name ? QLocale(QString::fromStdString(*name)) : QLocale::c();
+}
+
 NumberSymbols localeSymbols()
 {
-    const QLocale locale;
+    const QLocale locale = numbersLocale();
     const NumberSymbols c;
     NumberSymbols symbols{
         .decimalSeparator = firstCharacter(locale.decimalPoint(), c.decimalSeparator),

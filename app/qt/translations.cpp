@@ -7,7 +7,6 @@
 #include <QLibraryInfo>
 #include <QStringList>
 
-#include <cstdlib>
 
 namespace {
 
@@ -17,12 +16,6 @@ namespace {
 //: Write RTL if your language is written right to left, else LTR; nothing else.
 [[maybe_unused]] constexpr Message layoutDirection = translatable("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
-std::optional<std::string> variable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::nullopt : std::optional<std::string>(value);
-}
-
 // Where the build puts the program's catalogs, inside the program.
 QString ownCatalog(std::string_view language)
 {
@@ -31,13 +24,7 @@ QString ownCatalog(std::string_view language)
 
 std::optional<std::string> environmentLanguage()
 {
-    const UserLanguage::Environment environment{
-        .language = variable("LANGUAGE"),
-        .lcAll = variable("LC_ALL"),
-        .lcMessages = variable("LC_MESSAGES"),
-        .lang = variable("LANG"),
-    };
-    return UserLanguage::chosen(UserLanguage::preferred(environment),
+    return UserLanguage::chosen(UserLanguage::preferred(UserLanguage::Environment::current()),
                               [](std::string_view language) { return QFile::exists(ownCatalog(language)); });
 }
 

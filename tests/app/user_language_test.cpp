@@ -66,4 +66,28 @@ TEST(UserLanguage, ChoosesTheFirstLanguageWithACatalog)
     }
 }
 
+TEST(UserLanguage, ReadsNumbersInTheNumericLocaleWhateverTheLanguage)
+{
+    struct Row {
+        const char* name;
+        Environment environment;
+        std::optional<std::string> locale;
+    };
+    const Row rows[] = {
+        {"nothing set", {}, std::nullopt},
+        {"LANG", {.lang = "de_DE.UTF-8"}, "de_DE"},
+        {"LC_NUMERIC before LANG", {.lcNumeric = "en_IN.UTF-8", .lang = "en_US.UTF-8"}, "en_IN"},
+        {"LC_ALL before both", {.lcAll = "de_DE.UTF-8", .lcNumeric = "en_IN", .lang = "en_US"}, "de_DE"},
+        {"an empty LC_NUMERIC is unset", {.lcNumeric = "", .lang = "hi_IN.UTF-8"}, "hi_IN"},
+        // The language's variables do not choose the numbers' locale.
+        {"LANGUAGE and LC_MESSAGES", {.language = "fr", .lcMessages = "ar_EG.UTF-8", .lang = "en_IN"}, "en_IN"},
+        {"a modifier", {.lcNumeric = "de_DE.UTF-8@euro"}, "de_DE"},
+        {"C", {.lcNumeric = "C.UTF-8", .lang = "de_DE"}, std::nullopt},
+        {"POSIX", {.lcAll = "POSIX", .lcNumeric = "de_DE"}, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(UserLanguage::numbersLocale(row.environment), row.locale) << row.name;
+    }
+}
+
 } // namespace

@@ -106,6 +106,53 @@ TEST(IndianCalculatorWindowTest, PastedNumbersAreReadAsIndiaGroupsThem)
     }
 }
 
+// A desktop's "Formats" setting names the numbers' locale in LC_NUMERIC,
+// apart from the language in LANG: numbers are read and written wholly as
+// that locale writes them, separators and group sizes alike, and LC_ALL
+// overrides both. The program's own environment: no locale set in code.
+TEST(NumbersLocaleCalculatorWindowTest, NumbersFollowTheNumericLocaleWhateverTheLanguage)
+{
+    struct Row {
+        const char* name;
+        std::initializer_list<std::pair<const char*, const char*>> environment;
+        std::vector<Pasted> pasted;
+        // In the reason line for a number too big.
+        const char* limit;
+    };
+    const Row rows[] = {
+        {"English texts, India's formats",
+         {{"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", "en_IN.UTF-8"}},
+         {{"1,00,000", "100000"}, {"12,34,567", "1234567"}, {"0,75", "0.75"}},
+         "99,99,99,999"},
+        {"German texts, India's formats",
+         {{"LANG", "de_DE.UTF-8"}, {"LC_NUMERIC", "en_IN.UTF-8"}},
+         {{"1,00,000", "100000"}, {"1.5", "1.5"}},
+         "99,99,99,999"},
+        {"English texts, German formats",
+         {{"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}},
+         {{"0,75", "0,75"}, {"1.000", "1000"}},
+         "999.999.999"},
+        {"LC_ALL over LC_NUMERIC",
+         {{"LC_ALL", "de_DE.UTF-8"}, {"LC_NUMERIC", "en_IN.UTF-8"}, {"LANG", "en_US.UTF-8"}},
+         {{"0.75", "0,75"}, {"1,00,000", ""}},
+         "999.999.999"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ScopedEnvironment environment(row.environment);
+        CalculatorWindow window;
+        auto* input = window.findChild<QLineEdit*>("inputField");
+        for (const Pasted& pasted : row.pasted) {
+            input->clear();
+            pasteInto(input, pasted.text);
+            EXPECT_EQ(input->text(), pasted.shown) << pasted.text.toStdString();
+        }
+        input->setText("10000000000");
+        const QString reason = window.findChild<QLabel*>("reasonLine")->text();
+        EXPECT_TRUE(reason.contains(row.limit)) << reason.toStdString();
+    }
+}
+
 TEST_F(CalculatorWindowTest, APasteGoesInAtTheCursorInPlaceOfTheSelection)
 {
     QTest::keyClicks(input, "19");

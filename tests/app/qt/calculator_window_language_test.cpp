@@ -29,36 +29,6 @@
 
 namespace {
 
-// The variables that choose the language, as a session sets them, for as
-// long as this lives.
-class ScopedLanguageEnvironment {
-public:
-    explicit ScopedLanguageEnvironment(const char* lang)
-    {
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const char* value = std::getenv(name);
-            saved.emplace_back(name, value == nullptr ? std::nullopt : std::optional<std::string>(value));
-            unsetenv(name);
-        }
-        setenv("LANG", lang, 1);
-    }
-    ~ScopedLanguageEnvironment()
-    {
-        for (const auto& [name, value] : saved) {
-            if (value) {
-                setenv(name, value->c_str(), 1);
-            } else {
-                unsetenv(name);
-            }
-        }
-    }
-    ScopedLanguageEnvironment(const ScopedLanguageEnvironment&) = delete;
-    ScopedLanguageEnvironment& operator=(const ScopedLanguageEnvironment&) = delete;
-
-private:
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
-};
-
 // What the window must say in one language.
 struct Language {
     const char* lang;
@@ -156,7 +126,7 @@ protected:
         return {left, right};
     }
 
-    ScopedLanguageEnvironment environment{GetParam().lang};
+    ScopedEnvironment environment{{{"LANG", GetParam().lang}}};
     ScopedLocale locale{QLocale(QString::fromLatin1(GetParam().locale))};
     InstalledTranslations installed;
     CalculatorWindow window{installed.translations.catalog()};
@@ -270,7 +240,7 @@ TEST(CalculatorWindowInEveryLanguage, KeepsEveryControlWholeAtItsMinimumSize)
 {
     for (const char* language : {NUMBER_TOOL_LANGUAGES}) {
         const std::string lang = std::string(language) + ".UTF-8";
-        const ScopedLanguageEnvironment environment(lang.c_str());
+        const ScopedEnvironment environment({{"LANG", lang.c_str()}});
         const InstalledTranslations installed;
         ASSERT_NE(&installed.translations.catalog(), &englishCatalog()) << language;
         CalculatorWindow window(installed.translations.catalog());
