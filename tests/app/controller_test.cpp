@@ -397,6 +397,10 @@ TEST_F(ControllerTest, ActionsShowTheirAnswerForTheTypedNumber)
         {"-0.25", asFraction, "1/-4"},
         {"0.01", asFraction, "9999999/1000000000"},
         {"0.001", asFraction, "1/1000"},
+        // The floats of largest magnitude inside the 32-bit range; 2^31 and
+        // -2^31 themselves have no answer (below).
+        {"-2147483520", asFraction, "-2147483520/1"},
+        {"2147483520", asFraction, "2147483520/1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);

@@ -1,4 +1,5 @@
 #include "app/input_normalisation.h"
+#include "app/unicode_text.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ TEST(InputNormalisation, ReadsNumbersAsPeopleWriteThemInTheCLocale)
                                   {"\u201312", "-12"},
                                   {"\uFF11\uFF12\uFF13", "123"},
                                   {"\u0663\u0664", "34"},
+                                  {"\u0967\u0966\u09EF", "109"},
                                   {"1,000", "1000"},
                                   {"1,234,567", "1234567"},
                                   {"1 000", "1000"},
@@ -83,6 +85,60 @@ TEST(InputNormalisation, ReadsNumbersGroupedAsIndiaGroupsThem)
                              });
     // Elsewhere two-digit groups are no grouping.
     expectNormalised(cLocale, {{"1,00,000", std::nullopt}});
+}
+
+TEST(InputNormalisation, TrimsEveryWhiteSpaceCharacterAtEitherEnd)
+{
+    struct CodePoint {
+        const char* name;
+        char32_t value;
+    };
+    // Unicode's White_Space property, all of it.
+    const CodePoint whiteSpace[] = {
+        {"U+0009 character tabulation", U'\t'},
+        {"U+000A line feed", U'\n'},
+        {"U+000B line tabulation", U'\v'},
+        {"U+000C form feed", U'\f'},
+        {"U+000D carriage return", U'\r'},
+        {"U+0020 space", U' '},
+        {"U+0085 next line", U'\u0085'},
+        {"U+00A0 no-break space", U'\u00A0'},
+        {"U+1680 ogham space mark", U'\u1680'},
+        {"U+2000 en quad", U'\u2000'},
+        {"U+2001 em quad", U'\u2001'},
+        {"U+2002 en space", U'\u2002'},
+        {"U+2003 em space", U'\u2003'},
+        {"U+2004 three-per-em space", U'\u2004'},
+        {"U+2005 four-per-em space", U'\u2005'},
+        {"U+2006 six-per-em space", U'\u2006'},
+        {"U+2007 figure space", U'\u2007'},
+        {"U+2008 punctuation space", U'\u2008'},
+        {"U+2009 thin space", U'\u2009'},
+        {"U+200A hair space", U'\u200A'},
+        {"U+2028 line separator", U'\u2028'},
+        {"U+2029 paragraph separator", U'\u2029'},
+        {"U+202F narrow no-break space", U'\u202F'},
+        {"U+205F medium mathematical space", U'\u205F'},
+        {"U+3000 ideographic space", U'\u3000'},
+    };
+    for (const CodePoint& codePoint : whiteSpace) {
+        const std::string character = UnicodeText::encoded(codePoint.value);
+        EXPECT_EQ(InputNormalisation::normalised(character + "72", cLocale), "72") << codePoint.name << " before";
+        EXPECT_EQ(InputNormalisation::normalised("72" + character, cLocale), "72") << codePoint.name << " after";
+    }
+    // Blank, or white space once, but not White_Space: kept, so not a number.
+    const CodePoint notWhiteSpace[] = {
+        {"U+200B zero width space", U'\u200B'},
+        {"U+180E Mongolian vowel separator", U'\u180E'},
+        {"U+FEFF zero width no-break space", U'\uFEFF'},
+    };
+    for (const CodePoint& codePoint : notWhiteSpace) {
+        const std::string character = UnicodeText::encoded(codePoint.value);
+        EXPECT_EQ(InputNormalisation::normalised(character + "72", cLocale), std::nullopt)
+            << codePoint.name << " before";
+        EXPECT_EQ(InputNormalisation::normalised("72" + character, cLocale), std::nullopt)
+            << codePoint.name << " after";
+    }
 }
 
 TEST(InputNormalisation, RefusesWhatIsNotANumber)

@@ -56,7 +56,12 @@ TEST(UserLanguage, ChoosesTheFirstLanguageWithACatalog)
         {{"sv_SE", "nn_NO"}, "nn"},
         // English before a language with a catalog stays English.
         {{"en_GB", "de_DE"}, std::nullopt},
+        // Chinese by script: Traditional for Taiwan, Hong Kong and Macao and
+        // for the Traditional script named alone; Simplified elsewhere.
         {{"zh_HK"}, "zh_TW"},
+        {{"zh_MO"}, "zh_TW"},
+        {{"zh_Hant"}, "zh_TW"},
+        {{"zh_Hans"}, "zh_CN"},
         {{"zh_SG"}, "zh_CN"},
         {{"zh"}, "zh_CN"},
     };

@@ -169,9 +169,14 @@ TEST(QVRFraction, ArithmeticGivesLowestTermsWithAPositiveDenominator)
         {"1/50000 + 1/50000", holding(1, 50000), add, holding(1, 50000), Fields(1, 25000)},
         {"max/1 * 1/max", holding(kMax, 1), multiply, holding(1, kMax), Fields(1, 1)},
         {"min/1 + 1/1", holding(kMin, 1), add, holding(1, 1), Fields(kMin + 1, 1)},
+        // Every 32-bit term is a term of the answer, the bounds too.
+        {"min+1/1 - 1/1", holding(kMin + 1, 1), subtract, holding(1, 1), Fields(kMin, 1)},
+        {"max-1/1 + 1/1", holding(kMax - 1, 1), add, holding(1, 1), Fields(kMax, 1)},
+        {"1/max * 1/1", holding(1, kMax), multiply, holding(1, 1), Fields(1, kMax)},
         {"min/min + min/min as held", holding(kMin, kMin), add, holding(kMin, kMin), Fields(2, 1)},
         // Lowest terms that do not fit in 32 bits give no answer.
         {"1/65536 * 1/32768", holding(1, 65536), multiply, holding(1, 32768), std::nullopt},
+        {"min/1 - 1/1", holding(kMin, 1), subtract, holding(1, 1), std::nullopt},
         {"max/1 - min/1", holding(kMax, 1), subtract, holding(kMin, 1), std::nullopt},
         {"min/1 / -1/1", holding(kMin, 1), divide, holding(-1, 1), std::nullopt},
         // Division by zero has no answer either.
