@@ -40,14 +40,26 @@ std::optional<std::string> variable(const char* name)
     return value == nullptr ? std::nullopt : std::optional<std::string>(value);
 }
 
-// Chinese catalogs are by script: Traditional in Taiwan, Hong Kong and
-// Macao, Simplified elsewhere.
+// Chinese catalogs are by script: Traditional where the script is named so
+// ("zh_Hant", "zh_Hant_HK"), or, where none is named, in Taiwan, Hong Kong
+// and Macao; Simplified elsewhere. None for a language that is not Chinese
+// ("zha" is Zhuang).
 std::optional<std::string> chineseCatalogFor(std::string_view language)
 {
-    if (!language.starts_with("zh")) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0; start <= language.size();) {
+        const std::size_t end = std::min(language.find('_', start), language.size());
+        parts.push_back(language.substr(start, end - start));
+        start = end + 1;
+    }
+    if (parts.front() != "zh") {
         return std::nullopt;
     }
-    if (language == "zh_TW" || language == "zh_HK" || language == "zh_MO" || language == "zh_Hant") {
+    const auto named = [&parts](std::string_view part) { return std::ranges::find(parts, part) != parts.end(); };
+    if (named("Hant")) {
+        return "zh_TW";
+    }
+    if (!named("Hans") && (named("TW") || named("HK") || named("MO"))) {
         return "zh_TW";
     }
     return "zh_CN";

@@ -57,13 +57,19 @@ TEST(UserLanguage, ChoosesTheFirstLanguageWithACatalog)
         // English before a language with a catalog stays English.
         {{"en_GB", "de_DE"}, std::nullopt},
         // Chinese by script: Traditional for Taiwan, Hong Kong and Macao and
-        // for the Traditional script named alone; Simplified elsewhere.
+        // wherever the Traditional script is named; Simplified elsewhere.
         {{"zh_HK"}, "zh_TW"},
         {{"zh_MO"}, "zh_TW"},
         {{"zh_Hant"}, "zh_TW"},
+        {{"zh_Hant_TW"}, "zh_TW"},
+        {{"zh_Hant_HK"}, "zh_TW"},
+        {{"zh_Hant_MO"}, "zh_TW"},
         {{"zh_Hans"}, "zh_CN"},
+        {{"zh_Hans_HK"}, "zh_CN"},
         {{"zh_SG"}, "zh_CN"},
         {{"zh"}, "zh_CN"},
+        // Zhuang is not Chinese.
+        {{"zha_CN"}, std::nullopt},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(UserLanguage::chosen(row.preferred, hasCatalog), row.chosen)
