@@ -15,7 +15,8 @@ if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
 fi
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+readable=
+trap 'rm -rf "$scratch" ${readable:+"$readable"}' EXIT
 for copy in first second; do
     git clone --quiet --no-hardlinks . "$scratch/$copy-checkout"
     echo "== Package build, $copy, in $scratch/$copy-checkout"
@@ -33,12 +34,15 @@ mkdir -p build/package
 cp "$first" build/package/
 
 # lintian advises against running as root; as root it reads the package as
-# nobody.
+# nobody, from a folder of its own that nobody can reach: the checkout may
+# lie where only root may enter (/root, a mktemp -d folder).
 lintian_run=(lintian --fail-on error,warning --display-info)
 deb=$(realpath "build/package/$(basename "$first")")
 if [ "$(id -u)" -eq 0 ]; then
-    chmod a+r "$deb"
-    (cd /tmp && runuser -u nobody -- env HOME=/tmp "${lintian_run[@]}" "$deb")
+    readable=$(mktemp -d -p /tmp)
+    chmod 755 "$readable"
+    install -m 644 "$deb" "$readable/"
+    (cd /tmp && runuser -u nobody -- env HOME=/tmp "${lintian_run[@]}" "$readable/$(basename "$deb")")
 else
     "${lintian_run[@]}" "$deb"
 fi
