@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # scripts/test-in-debian.sh [SUITE]: runs the README's test command in a
 # minimal Debian system of that release (default trixie, Debian 13), made
-# with debootstrap under build/debian-SUITE and reused while it is there.
-# A clean clone of the committed checkout is copied in, so the run sees no
-# build tree or package that this machine has. Then the Debian package that
+# with debootstrap under build/debian-SUITE and reused while it is there,
+# from the Debian archive this machine's APT sources name (or
+# NUMBER_TOOL_DEBIAN_MIRROR). A clean clone of the committed checkout is
+# copied into root's home there, a folder only root may enter, so the run
+# sees no build tree or package that this machine has, and proves that the
+# test command works from such a folder. Then the Debian package that
 # run built is installed with apt-get on a fresh copy of the minimal system,
 # as a user would, its window opened under Xvfb, and the package removed:
 # nothing it brought may be left (as Debian's piuparts checks). What it
@@ -12,8 +15,43 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
+# The first address of this machine's APT sources that serves its own
+# release (its code name among the suites): the sources in deb822 form,
+# then the one-line ones. Nothing when none does.
+machine_archive() {
+    local codename
+    # shellcheck source=/dev/null
+    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    [ -n "$codename" ] || return 0
+    local sources=(/etc/apt/sources.list.d/*.sources)
+    if [ -e "${sources[0]}" ]; then
+        awk -v codename="$codename" '
+            BEGIN { RS = ""; FS = "\n" }
+            {
+                types = ""; uris = ""; suites = ""; enabled = 1
+                for (i = 1; i <= NF; i++) {
+                    if ($i ~ /^Types:/) { types = " " substr($i, 7) " " }
+                    if ($i ~ /^URIs:/) { uris = substr($i, 6) }
+                    if ($i ~ /^Suites:/) { suites = " " substr($i, 8) " " }
+                    if ($i ~ /^Enabled:[ \t]*no/) { enabled = 0 }
+                }
+                gsub(/[ \t]+/, " ", types); gsub(/[ \t]+/, " ", suites)
+                if (enabled && types ~ / deb / && suites ~ (" " codename " ")) {
+                    split(uris, first, " "); print first[1]; exit
+                }
+            }' "${sources[@]}" | head -n 1 | grep . && return 0
+    fi
+    [ -r /etc/apt/sources.list ] || return 0
+    sed -e 's/#.*//' -e 's/\[[^]]*\]//' /etc/apt/sources.list |
+        awk -v codename="$codename" '$1 == "deb" && $3 == codename { print $2; exit }'
+}
+
 suite=${1:-trixie}
-mirror=${NUMBER_TOOL_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+mirror=${NUMBER_TOOL_DEBIAN_MIRROR:-$(machine_archive)}
+if [ -z "$mirror" ]; then
+    echo "No Debian archive found in this machine's APT sources; name one in NUMBER_TOOL_DEBIAN_MIRROR." >&2
+    exit 1
+fi
 root=$PWD/build/debian-$suite
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
@@ -30,7 +68,7 @@ cleanup() {
         point=${mounted[i]}
         "${as_root[@]}" umount --lazy "$point" 2>/dev/null || true
     done
-    "${as_root[@]}" rm -rf "$root/work" "$fresh"
+    "${as_root[@]}" rm -rf "$root/work" "$root/root/number-tool" "$fresh"
 }
 
 # mount_system ROOT: what a chroot needs of the host, and its name server.
@@ -66,21 +104,21 @@ fi
 
 mount_system "$root"
 
-echo "== A clean clone of $(git rev-parse --short HEAD) into Debian $suite"
-"${as_root[@]}" rm -rf "$root/work"
-"${as_root[@]}" mkdir -p "$root/work"
-"${as_root[@]}" git clone --quiet --no-hardlinks "$PWD" "$root/work/number-tool"
+echo "== A clean clone of $(git rev-parse --short HEAD) into Debian $suite, in /root"
+"${as_root[@]}" rm -rf "$root/root/number-tool"
+"${as_root[@]}" chmod 700 "$root/root"
+"${as_root[@]}" git clone --quiet --no-hardlinks "$PWD" "$root/root/number-tool"
 
 "${as_root[@]}" chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     NUMBER_TOOL_FUZZ_SECONDS="${NUMBER_TOOL_FUZZ_SECONDS:-20}" \
-    /bin/bash -c 'cd /work/number-tool && ./test.sh'
+    /bin/bash -c 'cd /root/number-tool && ./test.sh'
 
 echo "== Installing the package on a fresh Debian $suite, opening its window, removing it"
 "${as_root[@]}" rm -rf "$fresh"
 "${as_root[@]}" mkdir -p "$fresh"
 "${as_root[@]}" tar -C "$fresh" -xf "$base"
 mount_system "$fresh"
-"${as_root[@]}" cp "$root"/work/number-tool/build/package/number-tool_*.deb "$fresh/tmp/"
+"${as_root[@]}" cp "$root"/root/number-tool/build/package/number-tool_*.deb "$fresh/tmp/"
 "${as_root[@]}" cp scripts/install-check.sh "$fresh/tmp/"
 "${as_root[@]}" chroot "$fresh" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     /bin/bash /tmp/install-check.sh
