@@ -1,10 +1,13 @@
 #include "app/qt/application_runner.h"
 
 #include "app/qt/calculator_window.h"
+#include "app/qt/portal_settings.h"
 #include "app/qt/translations.h"
+#include "app/qt/window_style.h"
 
 #include <QApplication>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -180,6 +183,17 @@ int runApplication(int argc, char** argv)
     // Matches the installed desktop entry, whose icon and name the desktop shows.
     QGuiApplication::setDesktopFileName(NUMBER_TOOL_APP_ID);
     translations.install();
+
+    // The desktop's style before the window exists, so that its first frame
+    // is already in it; a portal slow to answer holds the window back a
+    // tenth of a second at most, and its answer is taken when it comes.
+    WindowAppearance appearance(*application);
+    PortalSettings settings;
+    if (appearance.dresses()) {
+        settings.read(std::chrono::milliseconds(100));
+        appearance.apply(settings.current());
+        QObject::connect(&settings, &PortalSettings::changed, [&] { appearance.apply(settings.current()); });
+    }
 
     CalculatorWindow window(catalog);
     window.show();

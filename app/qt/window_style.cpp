@@ -1,0 +1,183 @@
+#include "app/qt/window_style.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QColor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
+#include <QStyleOption>
+
+namespace {
+
+QColor toQColor(Appearance::Rgb colour)
+{
+    return {colour.red, colour.green, colour.blue};
+}
+
+bool isDark(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+constexpr qreal cornerRadius = 4.0;
+// The keyboard focus: a ring this wide inside the frame.
+constexpr int focusWidth = 2;
+
+} // namespace
+
+QPalette paletteFor(const Appearance::Colours& colours)
+{
+    QPalette palette;
+    const auto set = [&palette](QPalette::ColorRole role, Appearance::Rgb colour) {
+        palette.setColor(role, toQColor(colour));
+    };
+    set(QPalette::Window, colours.windowBackground);
+    set(QPalette::WindowText, colours.windowForeground);
+    set(QPalette::Base, colours.viewBackground);
+    set(QPalette::AlternateBase, colours.viewBackground);
+    set(QPalette::Text, colours.viewForeground);
+    set(QPalette::PlaceholderText, colours.placeholder);
+    set(QPalette::Button, colours.buttonBackground);
+    set(QPalette::ButtonText, colours.buttonForeground);
+    set(QPalette::BrightText, colours.viewForeground);
+    set(QPalette::Highlight, colours.accentBackground);
+    set(QPalette::HighlightedText, colours.accentForeground);
+    set(QPalette::Link, colours.accentBackground);
+    set(QPalette::LinkVisited, colours.accentBackground);
+    set(QPalette::ToolTipBase, colours.toolTipBackground);
+    set(QPalette::ToolTipText, colours.toolTipForeground);
+    // Fusion shades bevels and scroll bars with these; frames are the
+    // border's colour.
+    set(QPalette::Light, colours.viewBackground);
+    set(QPalette::Midlight, colours.buttonBackground);
+    set(QPalette::Mid, colours.border);
+    set(QPalette::Dark, colours.border);
+    set(QPalette::Shadow, colours.border);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    set(QPalette::Accent, colours.accentBackground);
+#endif
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, toQColor(colours.disabledForeground));
+    }
+    // A disabled button is drawn without its fill, on the window.
+    palette.setColor(QPalette::Disabled, QPalette::Button, toQColor(colours.windowBackground));
+    return palette;
+}
+
+WindowStyle::WindowStyle(QStyle* fusion) : QProxyStyle(fusion) {}
+
+void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const
+{
+    switch (element) {
+    case PE_PanelButtonCommand:
+        drawButtonPanel(option, painter);
+        return;
+    case PE_FrameLineEdit:
+        drawFieldFrame(option, painter, (option->state & State_HasFocus) != 0);
+        return;
+    case PE_Frame:
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget)) {
+            drawFieldFrame(option, painter, area->hasFocus());
+            return;
+        }
+        break;
+    case PE_FrameFocusRect:
+        // A button shows its focus as the ring its panel draws.
+        if (qobject_cast<const QAbstractButton*>(widget) != nullptr) {
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    // Room for the focus ring, or a high-contrast frame, inside the frame.
+    if (metric == PM_DefaultFrameWidth) {
+        return focusWidth;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void WindowStyle::drawButtonPanel(const QStyleOption* option, QPainter* painter) const
+{
+    const QPalette& palette = option->palette;
+    const qreal inset = lineWidth() / 2.0;
+    const QRectF box = QRectF(option->rect).adjusted(inset, inset, -inset, -inset);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    if ((option->state & State_Enabled) != 0) {
+        QColor fill = palette.color(QPalette::Button);
+        if ((option->state & (State_Sunken | State_On)) != 0) {
+            fill = isDark(palette) ? fill.lighter(140) : fill.darker(115);
+        } else if ((option->state & State_MouseOver) != 0) {
+            fill = isDark(palette) ? fill.lighter(120) : fill.darker(106);
+        }
+        painter->setBrush(fill);
+        painter->setPen(QPen(palette.color(QPalette::Dark), lineWidth()));
+    } else {
+        // Off: no fill, and a dashed outline in the caption's colour.
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(palette.color(QPalette::Disabled, QPalette::ButtonText), lineWidth(), Qt::DashLine));
+    }
+    painter->drawRoundedRect(box, cornerRadius, cornerRadius);
+    if ((option->state & State_HasFocus) != 0) {
+        const qreal ring = lineWidth() + focusWidth / 2.0;
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(palette.color(QPalette::Highlight), focusWidth));
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(ring, ring, -ring, -ring), cornerRadius - 1,
+                                 cornerRadius - 1);
+    }
+    painter->restore();
+}
+
+void WindowStyle::drawFieldFrame(const QStyleOption* option, QPainter* painter, bool focused) const
+{
+    const int width = focused ? focusWidth : lineWidth();
+    const qreal inset = width / 2.0;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(option->palette.color(focused ? QPalette::Highlight : QPalette::Dark), width));
+    painter->drawRoundedRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset), cornerRadius - 1,
+                             cornerRadius - 1);
+    painter->restore();
+}
+
+WindowAppearance::WindowAppearance(QApplication& application)
+    : _font(QGuiApplication::font()), _scalesText(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+{
+    if (application.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        return;
+    }
+    // The application's Fusion becomes this style's base, no longer the
+    // application's own: the application keeps it through this.
+    _style = new WindowStyle(application.style());
+    QApplication::setStyle(_style);
+}
+
+void WindowAppearance::apply(const Appearance::DesktopSettings& settings)
+{
+    if (_style == nullptr) {
+        return;
+    }
+    const Appearance::Style style = Appearance::styleFor(settings);
+    _style->setContrast(style.contrast);
+    QApplication::setPalette(paletteFor(Appearance::colours(style)));
+    if (_scalesText) {
+        const double scale = Appearance::textScale(settings);
+        QFont scaled = _font;
+        if (_font.pointSizeF() > 0) {
+            scaled.setPointSizeF(_font.pointSizeF() * scale);
+        } else {
+            scaled.setPixelSize(static_cast<int>(_font.pixelSize() * scale + 0.5));
+        }
+        QApplication::setFont(scaled);
+    }
+}

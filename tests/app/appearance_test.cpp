@@ -1,0 +1,122 @@
+#include "app/appearance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace Appearance;
+
+constexpr Style lightStyle{ColorScheme::Light, Contrast::Normal};
+constexpr Style darkStyle{ColorScheme::Dark, Contrast::Normal};
+constexpr Style highContrastLight{ColorScheme::Light, Contrast::High};
+constexpr Style highContrastDark{ColorScheme::Dark, Contrast::High};
+
+TEST(Appearance, FollowsTheDesktopsPreferences)
+{
+    struct Row {
+        const char* name;
+        DesktopSettings settings;
+        Style style;
+    };
+    const Row rows[] = {
+        {"nothing said", {}, lightStyle},
+        {"no preference", {.colorScheme = 0U}, lightStyle},
+        {"dark", {.colorScheme = 1U}, darkStyle},
+        {"light", {.colorScheme = 2U}, lightStyle},
+        {"a preference not known", {.colorScheme = 7U}, lightStyle},
+        {"high contrast", {.contrast = 1U}, highContrastLight},
+        {"dark and high contrast", {.colorScheme = 1U, .contrast = 1U}, highContrastDark},
+        {"a contrast not known", {.contrast = 2U}, lightStyle},
+        // Where the portal has no contrast, GNOME's own switch stands.
+        {"GNOME's high contrast", {.colorScheme = 1U, .gnomeHighContrast = true}, highContrastDark},
+        {"GNOME's high contrast off", {.gnomeHighContrast = false}, lightStyle},
+        // Where it has one, that one.
+        {"contrast over GNOME's", {.contrast = 0U, .gnomeHighContrast = true}, lightStyle},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(styleFor(row.settings), row.style) << row.name;
+    }
+}
+
+TEST(Appearance, ScalesTextAsTheDesktopAsksWithinWhatDesktopsOffer)
+{
+    struct Row {
+        std::optional<double> factor;
+        double scale;
+    };
+    const Row rows[] = {
+        {std::nullopt, 1.0},
+        {1.25, 1.25},
+        {2.0, 2.0},
+        {0.5, 0.5},
+        {0.1, 0.5},
+        {40.0, 3.0},
+        {0.0, 1.0},
+        {-2.0, 1.0},
+        {std::numeric_limits<double>::quiet_NaN(), 1.0},
+        {std::numeric_limits<double>::infinity(), 1.0},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(textScale({.textScalingFactor = row.factor}), row.scale) << row.factor.value_or(-1.0);
+    }
+}
+
+TEST(Appearance, MeasuresContrastAsWcagDoes)
+{
+    const Rgb black{0, 0, 0};
+    const Rgb white{255, 255, 255};
+    EXPECT_DOUBLE_EQ(contrastRatio(black, white), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio(white, black), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio(white, white), 1.0);
+    // The grey that just fails text on white, and the one that passes.
+    EXPECT_NEAR(contrastRatio({0x77, 0x77, 0x77}, white), 4.48, 0.01);
+    EXPECT_NEAR(contrastRatio({0x76, 0x76, 0x76}, white), 4.54, 0.01);
+    EXPECT_NEAR(contrastRatio({0xff, 0x00, 0x00}, white), 4.0, 0.01);
+}
+
+// Every text against what it stands on, and every frame and focus mark
+// against what surrounds it, in every style.
+TEST(Appearance, EveryStyleKeepsItsContrast)
+{
+    struct Pair {
+        const char* name;
+        Rgb Colours::*foreground;
+        Rgb Colours::*background;
+        // What normal and high contrast ask.
+        double normal;
+        double high;
+    };
+    const Pair pairs[] = {
+        {"label", &Colours::windowForeground, &Colours::windowBackground, 4.5, 7.0},
+        {"field text", &Colours::viewForeground, &Colours::viewBackground, 4.5, 7.0},
+        {"placeholder", &Colours::placeholder, &Colours::viewBackground, 4.5, 7.0},
+        {"caption", &Colours::buttonForeground, &Colours::buttonBackground, 4.5, 7.0},
+        {"disabled caption on a button", &Colours::disabledForeground, &Colours::buttonBackground, 4.5, 4.5},
+        {"disabled caption on the window", &Colours::disabledForeground, &Colours::windowBackground, 4.5, 4.5},
+        {"selected text", &Colours::accentForeground, &Colours::accentBackground, 4.5, 7.0},
+        {"tool tip", &Colours::toolTipForeground, &Colours::toolTipBackground, 4.5, 7.0},
+        {"focus on the window", &Colours::accentBackground, &Colours::windowBackground, 3.0, 3.0},
+        {"focus on a button", &Colours::accentBackground, &Colours::buttonBackground, 3.0, 3.0},
+        {"focus in the field", &Colours::accentBackground, &Colours::viewBackground, 3.0, 3.0},
+        {"frame on the window", &Colours::border, &Colours::windowBackground, 3.0, 3.0},
+        {"frame around the field", &Colours::border, &Colours::viewBackground, 3.0, 3.0},
+    };
+    for (const Style style : {lightStyle, darkStyle, highContrastLight, highContrastDark}) {
+        const Colours& palette = colours(style);
+        for (const Pair& pair : pairs) {
+            const double minimum = style.contrast == Contrast::High ? pair.high : pair.normal;
+            EXPECT_GE(contrastRatio(palette.*pair.foreground, palette.*pair.background), minimum)
+                << pair.name << " in " << (style.scheme == ColorScheme::Dark ? "dark" : "light")
+                << (style.contrast == Contrast::High ? ", high contrast" : "");
+        }
+    }
+    // Dark is dark and light is light.
+    EXPECT_LT(contrastRatio(colours(darkStyle).windowBackground, {0, 0, 0}), 2.0);
+    EXPECT_LT(contrastRatio(colours(highContrastDark).viewBackground, {0, 0, 0}), 2.0);
+    EXPECT_LT(contrastRatio(colours(lightStyle).windowBackground, {255, 255, 255}), 2.0);
+}
+
+} // namespace

@@ -1,0 +1,385 @@
+#!/usr/bin/python3
+"""The window in the desktop's style, as the real XDG Settings portal tells
+it: light, dark, high contrast and dark high contrast, each measured from the
+pixels of a screenshot.
+
+Starts, in a folder of its own: Xvfb, a private D-Bus session in which the
+real xdg-desktop-portal and its GTK backend answer from GSettings, kept by
+dconf under a private home, as on a GNOME desktop. For each style it writes
+GNOME's settings with gsettings, starts number-tool, and measures, from a
+screenshot, the contrast of every text the window shows against its
+background: the captions (enabled and disabled), the field's text and
+placeholder, the reason line, the result and its placeholder, and a tool tip;
+each control's place comes from AT-SPI. A focused button must be marked in a
+colour that stands out from the button. Then, with the program running, it
+switches the desktop to dark and times the repaint.
+
+Usage: appearance_test.py NUMBER_TOOL [--screenshots DIR] [--keep]
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from screen_reader_test import Failure, Session, wait_for  # noqa: E402
+
+# WCAG: text 4.5:1, 7:1 in high contrast; disabled captions 4.5:1 in every
+# style; the focus indicator 3:1.
+TEXT, HIGH_TEXT, DISABLED, FOCUS = 4.5, 7.0, 4.5, 3.0
+
+STYLES = {
+    "light": {"color-scheme": "default", "high-contrast": "false"},
+    "dark": {"color-scheme": "prefer-dark", "high-contrast": "false"},
+    "high-contrast": {"color-scheme": "default", "high-contrast": "true"},
+    "dark-high-contrast": {"color-scheme": "prefer-dark", "high-contrast": "true"},
+}
+
+
+def luminance(pixel):
+    def linear(channel):
+        value = channel / 255
+        return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
+
+    red, green, blue = pixel
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue)
+
+
+def contrast(first, second):
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+class Screenshot:
+    """The screen's pixels, from ImageMagick's import as a binary PPM."""
+
+    def __init__(self, session, path=None):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=session.env, check=True,
+                              capture_output=True).stdout
+        # P6\n<width> <height>\n255\n<pixels>, with no comments.
+        header, rest = data.split(b"\n", 1)
+        size, rest = rest.split(b"\n", 1)
+        _, pixels = rest.split(b"\n", 1)
+        self.width, self.height = (int(n) for n in size.split())
+        self.pixels = pixels
+        if path:
+            subprocess.run(["convert", "ppm:-", path], input=data, check=True)
+
+    def pixel(self, x, y):
+        offset = 3 * (y * self.width + x)
+        return tuple(self.pixels[offset:offset + 3])
+
+    def area(self, box):
+        x, y, width, height = box
+        return [self.pixel(i, j) for j in range(max(y, 0), min(y + height, self.height))
+                for i in range(max(x, 0), min(x + width, self.width))]
+
+
+def text_contrast(pixels):
+    """The background is the area's commonest colour; the text's colour, the
+    pixel that stands out from it most (anti-aliased edges stand out less).
+    None where nothing but the background is there."""
+    counts = {}
+    for pixel in pixels:
+        counts[pixel] = counts.get(pixel, 0) + 1
+    background = max(counts, key=counts.get)
+    strongest = max(counts, key=lambda pixel: contrast(pixel, background))
+    if strongest == background:
+        return None, background, strongest
+    return contrast(strongest, background), background, strongest
+
+
+def inside(box, margin):
+    x, y, width, height = box
+    return (x + margin, y + margin, width - 2 * margin, height - 2 * margin)
+
+
+def atspi_client(command):
+    """Run in the session's environment: answers one command about the
+    window through AT-SPI, on standard output."""
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    desktop = Atspi.get_desktop(0)
+    app = None
+    for index in range(desktop.get_child_count()):
+        child = desktop.get_child_at_index(index)
+        if child is not None and child.get_name() == "number-tool":
+            app = child
+    if app is None:
+        return 1
+
+    def everything(root):
+        pending, found = [root], []
+        while pending:
+            node = pending.pop()
+            found.append(node)
+            pending.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
+        return found
+
+    if command == "boxes":
+        # Each control with a name or a role worth measuring: "role|name|x y w h|enabled".
+        for node in everything(app):
+            role = node.get_role_name()
+            if role not in ("push button", "text", "status bar", "tool tip", "label", "frame"):
+                continue
+            box = node.get_extents(Atspi.CoordType.SCREEN)
+            enabled = node.get_state_set().contains(Atspi.StateType.ENABLED)
+            print(f"{role}|{node.get_name()}|{box.x} {box.y} {box.width} {box.height}|{int(enabled)}")
+        return 0
+    if command.startswith("set:"):
+        for node in everything(app):
+            if node.get_role() == Atspi.Role.TEXT and node.get_name() == "Number":
+                Atspi.EditableText.set_text_contents(node, command[4:])
+                return 0
+        return 1
+    if command.startswith("press:"):
+        for node in everything(app):
+            if node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == command[6:]:
+                Atspi.Action.do_action(node, 0)
+                return 0
+        return 1
+    return 1
+
+
+class Controls:
+    def __init__(self, session):
+        self.session = session
+
+    def ask(self, command):
+        """The answer; nothing while the window is not on the bus yet."""
+        try:
+            return self.session.run(["/usr/bin/python3", os.path.abspath(__file__), "--atspi", command])
+        except subprocess.CalledProcessError:
+            return ""
+
+    def boxes(self):
+        boxes = {}
+        for line in self.ask("boxes").splitlines():
+            role, name, box, enabled = line.split("|")
+            boxes[(role, name)] = (tuple(int(n) for n in box.split()), enabled == "1")
+        return boxes
+
+
+class AppearanceCheck:
+    def __init__(self, folder, number_tool, screenshots):
+        self.folder = folder
+        self.number_tool = number_tool
+        self.screenshots = screenshots
+        self.failures = []
+        self.table = []
+
+    def measure(self, name, pixels, minimum, style):
+        ratio, background, text = text_contrast(pixels)
+        if ratio is None:
+            self.failures.append(f"{style}: no text found in {name}")
+            return
+        self.table.append((style, name, ratio))
+        if ratio < minimum:
+            self.failures.append(f"{style}: {name} at {ratio:.2f}:1, below {minimum}:1 "
+                                 f"(text {text} on {background})")
+
+
+def start_desktop(folder):
+    session = Session(folder, None)
+    session.env["XDG_CURRENT_DESKTOP"] = "GNOME"
+    session.env["GSETTINGS_BACKEND"] = "dconf"
+    # Which backend answers the portal's Settings: GTK's, as on GNOME.
+    config = os.path.join(session.env["XDG_CONFIG_HOME"], "xdg-desktop-portal")
+    os.makedirs(config)
+    with open(os.path.join(config, "portals.conf"), "w") as conf:
+        conf.write("[preferred]\ndefault=gtk\n")
+    session.start_x()
+    session.start_bus()
+    return session
+
+
+def set_style(session, style):
+    values = STYLES[style]
+    session.run(["gsettings", "set", "org.gnome.desktop.interface", "color-scheme", values["color-scheme"]])
+    session.run(["gsettings", "set", "org.gnome.desktop.a11y.interface", "high-contrast", values["high-contrast"]])
+
+
+def portal_says(session, namespace, key):
+    try:
+        return session.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.portal.Desktop",
+                            "--object-path", "/org/freedesktop/portal/desktop", "--method",
+                            "org.freedesktop.portal.Settings.Read", namespace, key]).strip()
+    except subprocess.CalledProcessError:
+        return ""
+
+
+def start_program(session):
+    log = open(os.path.join(session.folder, "number-tool.log"), "a")
+    process = session.start([session.number_tool], stdout=log, stderr=log)
+    log.close()
+    controls = Controls(session)
+    wait_for(lambda: ("push button", "Factor") in controls.boxes(), "the window on the accessibility bus")
+    return process, controls
+
+
+def focus_window(session):
+    """As a user's click would; there is no window manager to do it."""
+    window = session.xdotool("search", "--name", "^Number Tool$").split()[0]
+    session.xdotool("windowfocus", "--sync", window)
+
+
+def stop_program(session, process):
+    process.terminate()
+    process.wait(timeout=10)
+    session.processes.remove(process)
+
+
+def measure_style(check, session, style):
+    set_style(session, style)
+    process, controls = start_program(session)
+    high = "high-contrast" in style
+    text = HIGH_TEXT if high else TEXT
+    try:
+        time.sleep(0.3)
+        boxes = controls.boxes()
+        shot = Screenshot(session, os.path.join(check.screenshots, f"{style}-empty.png") if check.screenshots else None)
+        field, _ = boxes[("text", "Number")]
+        result, _ = boxes[("text", "Result")]
+        check.measure("the field's placeholder", shot.area(inside(field, 3)), text, style)
+        check.measure("the result's placeholder", shot.area(inside(result, 3)), text, style)
+        for name in ("Factor", "Square root", "Prime", "As fraction"):
+            box, enabled = boxes[("push button", name)]
+            check.measure(f"{name}'s caption, disabled", shot.area(inside(box, 4)), DISABLED, style)
+
+        # The window takes the focus, so that its tool tips show; the field
+        # has it, and its caret.
+        focus_window(session)
+        controls.ask("set:72")
+        controls.ask("press:Square root")
+        time.sleep(0.3)
+        boxes = controls.boxes()
+        shot = Screenshot(session, os.path.join(check.screenshots, f"{style}.png") if check.screenshots else None)
+        check.measure("the field's text", shot.area(inside(field, 3)), text, style)
+        check.measure("the result", shot.area(inside(result, 3)), text, style)
+        status, _ = boxes[("status bar", next(name for role, name in boxes if role == "status bar"))]
+        check.measure("the reason line", shot.area(status), text, style)
+        for name in ("Factor", "Square root", "Prime", "As fraction"):
+            box, enabled = boxes[("push button", name)]
+            check.measure(f"{name}'s caption" + ("" if enabled else ", disabled"), shot.area(inside(box, 4)),
+                          text if enabled else DISABLED, style)
+
+        # A tool tip, shown as the pointer rests on a button.
+        box, _ = boxes[("push button", "Factor")]
+        session.xdotool("mousemove", "--sync", str(box[0] + box[2] // 2), str(box[1] + box[3] // 2))
+        tip = wait_for(lambda: next((b for (role, _), (b, _) in controls.boxes().items() if role == "tool tip"), None),
+                       "a tool tip", seconds=5)
+        shot = Screenshot(session)
+        check.measure("a tool tip", shot.area(inside(tip, 2)), text, style)
+        session.xdotool("mousemove", "0", "0")
+
+        # The keyboard focus on a button: a colour of its own, which stands
+        # out from the button's.
+        square_root, _ = boxes[("push button", "Square root")]
+        before = Screenshot(session).area(square_root)
+        session.xdotool("key", "alt+n", "Tab", "Tab")
+        time.sleep(0.3)
+        after = Screenshot(session).area(square_root)
+        new = {}
+        for old, now in zip(before, after):
+            if old != now:
+                new[now] = new.get(now, 0) + 1
+        if not new:
+            check.failures.append(f"{style}: the focused Square Root button looks as it did unfocused")
+        else:
+            ring = max(new, key=new.get)
+            _, button, _ = text_contrast(before)
+            ratio = contrast(ring, button)
+            check.table.append((style, "the focus indicator", ratio))
+            if ratio < FOCUS:
+                check.failures.append(f"{style}: the focus indicator at {ratio:.2f}:1 against the button")
+    finally:
+        stop_program(session, process)
+
+
+def repaint_when_switched(check, session):
+    set_style(session, "light")
+    process, controls = start_program(session)
+    try:
+        time.sleep(0.3)
+        field, _ = controls.boxes()[("text", "Number")]
+        _, light_background, _ = text_contrast(Screenshot(session).area(inside(field, 3)))
+        started = time.monotonic()
+        session.run(["gsettings", "set", "org.gnome.desktop.interface", "color-scheme", "prefer-dark"])
+        try:
+            wait_for(lambda: luminance(text_contrast(Screenshot(session).area(inside(field, 3)))[1]) < 0.2,
+                     "the window to turn dark", seconds=5)
+            elapsed = time.monotonic() - started
+            check.table.append(("switch", "light to dark, repainted in (s)", elapsed))
+            if elapsed > 1.0:
+                check.failures.append(f"switching to dark repainted after {elapsed:.2f} s")
+        except Failure as failure:
+            check.failures.append(f"{failure} (it stayed {light_background})")
+    finally:
+        stop_program(session, process)
+
+
+def main():
+    if sys.argv[1:2] == ["--atspi"]:
+        return atspi_client(sys.argv[2])
+    parser = argparse.ArgumentParser()
+    parser.add_argument("number_tool")
+    parser.add_argument("--screenshots", help="where to keep a screenshot of each style")
+    parser.add_argument("--keep", action="store_true", help="keep the scratch folder")
+    arguments = parser.parse_args()
+    for tool in ("Xvfb", "dbus-daemon", "gsettings", "gdbus", "import", "xdotool", "/usr/libexec/xdg-desktop-portal",
+                 "/usr/libexec/xdg-desktop-portal-gtk"):
+        if shutil.which(tool, path="/usr/sbin:/usr/bin:/sbin:/bin") is None and not os.access(tool, os.X_OK):
+            print(f"appearance_test: {tool} is not installed", file=sys.stderr)
+            return 1
+    if arguments.screenshots:
+        os.makedirs(arguments.screenshots, exist_ok=True)
+
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    folder = tempfile.mkdtemp(prefix="number-tool-appearance-")
+    check = AppearanceCheck(folder, os.path.abspath(arguments.number_tool), arguments.screenshots)
+    session = None
+    try:
+        session = start_desktop(folder)
+        session.number_tool = check.number_tool
+        set_style(session, "dark")
+        said = wait_for(lambda: portal_says(session, "org.freedesktop.appearance", "color-scheme"),
+                        "the portal to answer")
+        print(f"The portal says color-scheme {said} for dark")
+        for style in STYLES:
+            measure_style(check, session, style)
+        repaint_when_switched(check, session)
+    except Failure as failure:
+        check.failures.append(str(failure))
+    finally:
+        if session is not None:
+            session.stop()
+            try:
+                wait_for(lambda: not session.left_behind(), "every process of the session to end", seconds=10)
+            except Failure as failure:
+                left = session.left_behind()
+                for pid, _ in left:
+                    os.kill(pid, signal.SIGKILL)
+                check.failures.append(f"{failure}: left behind {left}")
+
+    print(f"{'style':20} {'text':36} contrast")
+    for style, name, ratio in check.table:
+        print(f"{style:20} {name:36} {ratio:.2f}")
+    for failure in check.failures:
+        print("FAILED:", failure)
+    if check.failures or arguments.keep:
+        print(f"The scratch folder is {folder}")
+    else:
+        shutil.rmtree(folder, ignore_errors=True)
+    return 1 if check.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
