@@ -152,14 +152,9 @@ def main():
     except (Failure, subprocess.TimeoutExpired) as failure:
         failures.append(str(failure))
     finally:
-        session.stop()
-        try:
-            wait_for(lambda: not session.left_behind(), "every process of the session to end", seconds=10)
-        except Failure as failure:
-            left = session.left_behind()
-            for pid, _ in left:
-                os.kill(pid, signal.SIGKILL)
-            failures.append(f"{failure}: left behind {left}")
+        left = session.end()
+        if left:
+            failures.append(left)
     for failure in failures:
         print("FAILED:", failure)
     if failures:

@@ -169,9 +169,7 @@ class Controls:
 
 
 class AppearanceCheck:
-    def __init__(self, folder, number_tool, screenshots):
-        self.folder = folder
-        self.number_tool = number_tool
+    def __init__(self, screenshots):
         self.screenshots = screenshots
         self.failures = []
         self.table = []
@@ -187,8 +185,7 @@ class AppearanceCheck:
                                  f"(text {text} on {background})")
 
 
-def start_desktop(folder):
-    session = Session(folder, None)
+def start_desktop(session):
     session.env["XDG_CURRENT_DESKTOP"] = "GNOME"
     session.env["GSETTINGS_BACKEND"] = "dconf"
     # Which backend answers the portal's Settings: GTK's, as on GNOME.
@@ -198,7 +195,6 @@ def start_desktop(folder):
         conf.write("[preferred]\ndefault=gtk\n")
     session.start_x()
     session.start_bus()
-    return session
 
 
 def set_style(session, style):
@@ -344,11 +340,10 @@ def main():
 
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     folder = tempfile.mkdtemp(prefix="number-tool-appearance-")
-    check = AppearanceCheck(folder, os.path.abspath(arguments.number_tool), arguments.screenshots)
-    session = None
+    check = AppearanceCheck(arguments.screenshots)
+    session = Session(folder, os.path.abspath(arguments.number_tool))
     try:
-        session = start_desktop(folder)
-        session.number_tool = check.number_tool
+        start_desktop(session)
         set_style(session, "dark")
         said = wait_for(lambda: portal_says(session, "org.freedesktop.appearance", "color-scheme"),
                         "the portal to answer")
@@ -359,15 +354,9 @@ def main():
     except Failure as failure:
         check.failures.append(str(failure))
     finally:
-        if session is not None:
-            session.stop()
-            try:
-                wait_for(lambda: not session.left_behind(), "every process of the session to end", seconds=10)
-            except Failure as failure:
-                left = session.left_behind()
-                for pid, _ in left:
-                    os.kill(pid, signal.SIGKILL)
-                check.failures.append(f"{failure}: left behind {left}")
+        left = session.end()
+        if left:
+            check.failures.append(left)
 
     print(f"{'style':20} {'text':36} contrast")
     for style, name, ratio in check.table:

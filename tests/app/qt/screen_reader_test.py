@@ -132,6 +132,19 @@ class Session:
             except ProcessLookupError:
                 pass
 
+    def end(self):
+        """Stops every process of the session; what is still running ten
+        seconds later is killed and named in the failure returned."""
+        self.stop()
+        try:
+            wait_for(lambda: not self.left_behind(), "every process of the session to end", seconds=10)
+        except Failure as failure:
+            left = self.left_behind()
+            for pid, _ in left:
+                os.kill(pid, signal.SIGKILL)
+            return f"{failure}: left behind {left}"
+        return None
+
     def start_x(self):
         read_end, write_end = os.pipe()
         self.start(["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"],
@@ -418,14 +431,9 @@ def main():
     except Failure as failure:
         listener.failures.append(str(failure))
     finally:
-        session.stop()
-        try:
-            wait_for(lambda: not session.left_behind(), "every process of the session to end", seconds=10)
-        except Failure as failure:
-            left = session.left_behind()
-            for pid, _ in left:
-                os.kill(pid, signal.SIGKILL)
-            listener.failures.append(f"{failure}: left behind {left}")
+        left = session.end()
+        if left:
+            listener.failures.append(left)
 
     lines = []
     for name, said in listener.transcript:
