@@ -7,12 +7,14 @@
 #include "ui_calculator_window.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
 #include <QShortcut>
+#include <QSizeF>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -43,9 +45,6 @@ std::unique_ptr<Ui::CalculatorWindow> loadInterface(QWidget& window)
     installAccessibleInterfaces();
     auto ui = std::make_unique<Ui::CalculatorWindow>();
     ui->setupUi(&window);
-    // The interface file's smallest size fits the English captions; longer
-    // ones in another language widen it.
-    window.setMinimumSize(window.minimumSize().expandedTo(window.minimumSizeHint()));
     return ui;
 }
 
@@ -54,6 +53,7 @@ std::unique_ptr<Ui::CalculatorWindow> loadInterface(QWidget& window)
 CalculatorWindow::CalculatorWindow(const Catalog& catalog, QWidget* parent)
     : QWidget(parent),
       ui(loadInterface(*this)),
+      designedMinimum(minimumSize()),
       announcer(ui->reasonLine),
       controls{
           .inputField = QtTextField(ui->inputField, &announcer),
@@ -109,9 +109,36 @@ CalculatorWindow::CalculatorWindow(const Catalog& catalog, QWidget* parent)
     });
 
     controller.awakeFromNib();
+    fitMinimumSize();
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
+
+void CalculatorWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitMinimumSize();
+    }
+}
+
+void CalculatorWindow::fitMinimumSize()
+{
+    // The interface file's smallest size was drawn for lines of text this
+    // far apart (Debian's default font, DejaVu Sans at 10 points and 96 dpi);
+    // larger text needs it larger in proportion, so that the longest reason,
+    // which takes five lines at the narrowest width in some languages, still
+    // fits. Measuring each reason instead would lay out every sentence as
+    // the window opens.
+    constexpr double designedLineSpacing = 17.0;
+    constexpr int longestReasonLines = 5;
+    const int lineSpacing = fontMetrics().lineSpacing();
+    const double scale = std::max(1.0, lineSpacing / designedLineSpacing);
+    const QSize hint = minimumSizeHint();
+    // The reason line's own hint holds two lines.
+    const QSize reasons(hint.width(), hint.height() + (longestReasonLines - 2) * lineSpacing);
+    setMinimumSize((QSizeF(designedMinimum) * scale).toSize().expandedTo(reasons));
+}
 
 void CalculatorWindow::connectAction(QAbstractButton* button, void (Controller::*action)())
 {

@@ -40,10 +40,19 @@ private:
         QtLabelView reasonView;
     };
 
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     // A press of the button runs the action.
     void connectAction(QAbstractButton* button, void (Controller::*action)());
+    // The interface file's smallest size fits the English captions at the
+    // usual text size; longer ones in another language, or larger text,
+    // widen and heighten it, every control whole.
+    void fitMinimumSize();
 
     std::unique_ptr<Ui::CalculatorWindow> ui;
+    QSize designedMinimum;
     Announcer announcer;
     Controls controls;
     Controller controller;

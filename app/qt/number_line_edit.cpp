@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 #include <algorithm>
@@ -35,6 +37,25 @@ private:
 };
 
 NumberLineEdit::NumberLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+QSize NumberLineEdit::minimumSizeHint() const
+{
+    const QSize minimum = QLineEdit::minimumSizeHint();
+    if (placeholderText().isEmpty()) {
+        return minimum;
+    }
+    // As QLineEdit measures its text: two pixels of margin each side, the
+    // text margins and the contents margins, then the frame the style adds.
+    const QMargins text = textMargins();
+    const QMargins contents = contentsMargins();
+    const int width = fontMetrics().horizontalAdvance(placeholderText()) + 4 + text.left() + text.right() +
+                      contents.left() + contents.right();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QSize placeholder =
+        style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, minimum.height()), this);
+    return minimum.expandedTo(placeholder);
+}
 
 void NumberLineEdit::setFormatter(std::unique_ptr<NumberFormatter> formatter)
 {

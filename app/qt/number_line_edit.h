@@ -32,6 +32,10 @@ public:
     // technology writes text through this.
     void replaceThroughFormatter(int start, int end, const QString& text);
 
+    // Wide enough to show the placeholder whole, however long a language
+    // makes it and however large the text.
+    QSize minimumSizeHint() const override;
+
 signals:
     // Text that was not let in, as the formatter names it.
     void textRefused(const QString& refusedText);

@@ -103,6 +103,8 @@ void QtTextField::setPlaceholderString(const std::string& placeholder)
 {
     if (auto* field = qobject_cast<QLineEdit*>(_control)) {
         field->setPlaceholderText(QString::fromStdString(placeholder));
+        // The field widens to show it whole.
+        field->updateGeometry();
     }
 }
 

@@ -24,6 +24,7 @@ bool isDark(const QPalette& palette)
 constexpr qreal cornerRadius = 4.0;
 // The keyboard focus: a ring this wide inside the frame.
 constexpr int focusWidth = 2;
+constexpr int smallestTarget = 24;
 
 } // namespace
 
@@ -103,6 +104,16 @@ int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
         return focusWidth;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QSize WindowStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                                    const QWidget* widget) const
+{
+    const QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+    if (type != CT_PushButton) {
+        return size;
+    }
+    return size.expandedTo(QSize(smallestTarget, smallestTarget));
 }
 
 void WindowStyle::drawButtonPanel(const QStyleOption* option, QPainter* painter) const

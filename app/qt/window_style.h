@@ -30,6 +30,9 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
+    // A button is at least 24 x 24 pixels, the smallest target WCAG allows.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                           const QWidget* widget) const override;
 
 private:
     int lineWidth() const { return _contrast == Appearance::Contrast::High ? 2 : 1; }

@@ -6,6 +6,7 @@
 #include "calculator_window_fixture.h"
 
 #include <QAction>
+#include <QFont>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -236,8 +237,32 @@ INSTANTIATE_TEST_SUITE_P(
         }));
 
 // Every language's captions and sentences fit the window at its smallest.
-TEST(CalculatorWindowInEveryLanguage, KeepsEveryControlWholeAtItsMinimumSize)
+// The application's font at this many times its size, for as long as this
+// lives: the desktop's Large Text, or a user's larger font.
+class ScopedTextScale {
+public:
+    explicit ScopedTextScale(double scale)
+    {
+        QFont larger = previous;
+        larger.setPointSizeF(previous.pointSizeF() * scale);
+        QApplication::setFont(larger);
+    }
+    ~ScopedTextScale() { QApplication::setFont(previous); }
+    ScopedTextScale(const ScopedTextScale&) = delete;
+    ScopedTextScale& operator=(const ScopedTextScale&) = delete;
+
+private:
+    QFont previous = QApplication::font();
+};
+
+// In every language, at the desktop's text size and at twice it: the window
+// opens showing everything on a 1280 x 800 screen, and at its smallest no
+// caption, placeholder or reason is cut, elided or overlaps another control.
+class CalculatorWindowInEveryLanguage : public testing::TestWithParam<double> {};
+
+TEST_P(CalculatorWindowInEveryLanguage, KeepsEveryControlWholeAtItsMinimumSize)
 {
+    const ScopedTextScale scale(GetParam());
     for (const char* language : {NUMBER_TOOL_LANGUAGES}) {
         const std::string lang = std::string(language) + ".UTF-8";
         const ScopedEnvironment environment({{"LANG", lang.c_str()}});
@@ -245,18 +270,56 @@ TEST(CalculatorWindowInEveryLanguage, KeepsEveryControlWholeAtItsMinimumSize)
         ASSERT_NE(&installed.translations.catalog(), &englishCatalog()) << language;
         CalculatorWindow window(installed.translations.catalog());
         window.show();
+        QApplication::processEvents();
+        EXPECT_LE(window.frameGeometry().width(), 1280) << language;
+        EXPECT_LE(window.frameGeometry().height(), 800) << language;
         window.resize(window.minimumSize());
         QApplication::processEvents();
-        for (const char* name :
-             {"inputLabel", "inputField", "factorButton", "squareRootButton", "primeButton", "asFractionButton"}) {
+        std::vector<const QWidget*> controls;
+        for (const char* name : {"inputLabel", "inputField", "squareRootField", "factorButton", "squareRootButton",
+                                 "primeButton", "asFractionButton", "reasonLine", "resultView"}) {
             const auto* widget = window.findChild<QWidget*>(name);
             ASSERT_NE(widget, nullptr) << name;
             EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << language << ": " << name;
+            EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << language << ": " << name;
             EXPECT_TRUE(window.rect().contains(widget->geometry())) << language << ": " << name;
+            if (!widget->isVisible()) {
+                continue;
+            }
+            for (const QWidget* other : controls) {
+                EXPECT_FALSE(widget->geometry().intersects(other->geometry()))
+                    << language << ": " << name << " overlaps " << other->objectName().toStdString();
+            }
+            controls.push_back(widget);
         }
+        // Every reason whole, the longest among them.
         const auto* reasonLine = window.findChild<QLabel*>("reasonLine");
-        EXPECT_GE(reasonLine->height(), reasonLine->heightForWidth(reasonLine->width())) << language;
+        auto* field = window.findChild<QLineEdit*>("inputField");
+        for (const char* typed : {"", "72", "0.5", "-0.5", "-72", "99999999999"}) {
+            field->setText(typed);
+            QApplication::processEvents();
+            EXPECT_GE(reasonLine->height(), reasonLine->heightForWidth(reasonLine->width()))
+                << language << ", " << typed << ": " << reasonLine->text().toStdString();
+        }
+        field->clear();
+        // The field's hint is drawn whole, not elided.
+        const QRect textArea = field->rect().marginsRemoved(field->textMargins());
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()), textArea.width() - 8)
+            << language << ": the placeholder \"" << field->placeholderText().toStdString() << "\"";
+        if (GetParam() == 1.0) {
+            for (const char* name : {"factorButton", "squareRootButton", "primeButton", "asFractionButton"}) {
+                const auto* button = window.findChild<QWidget*>(name);
+                EXPECT_GE(button->width(), 24) << name;
+                EXPECT_GE(button->height(), 24) << name;
+            }
+        }
     }
 }
+
+// GNOME's Large Text is 1.25.
+INSTANTIATE_TEST_SUITE_P(TextSizes, CalculatorWindowInEveryLanguage, testing::Values(1.0, 1.25, 1.5, 2.0),
+                         [](const testing::TestParamInfo<double>& size) {
+                             return "Times" + std::to_string(static_cast<int>(size.param * 100)) + "Percent";
+                         });
 
 } // namespace
