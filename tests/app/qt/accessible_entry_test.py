@@ -30,23 +30,6 @@ from screen_reader_test import Failure, Session, wait_for  # noqa: E402
 REFUSAL = "“12abc” is not a number: only digits, one decimal separator and a leading minus can be entered."
 
 
-def start_weston(session):
-    """A headless weston with no keyboard or shell of its own."""
-    help_text = subprocess.run(["weston", "--help"], capture_output=True, text=True).stdout
-    # weston 10 (Debian 12) names the backend by its module, later ones by name.
-    backend = "headless-backend.so" if "headless-backend.so" in help_text else "headless"
-    log = open(os.path.join(session.folder, "weston.log"), "w")
-    session.start(["weston", f"--backend={backend}", "--socket=wayland-number-tool", "--idle-time=0", "--no-config"],
-                  stdout=log, stderr=log)
-    log.close()
-    socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "wayland-number-tool")
-    wait_for(lambda: os.path.exists(socket), "weston's socket")
-    session.env["WAYLAND_DISPLAY"] = "wayland-number-tool"
-    # Qt 6.4's Wayland input method crashes on a compositor without a
-    # keyboard, as a headless one is; nothing here types.
-    session.env["QT_IM_MODULE"] = "none"
-
-
 def write_and_read():
     """Run in the session's environment: the AT-SPI client. Prints what it
     did and saw, a line a step; fails on the first thing not as expected."""
@@ -137,7 +120,7 @@ def main():
         if arguments.platform == "xcb":
             session.start_x()
         else:
-            start_weston(session)
+            session.start_weston()
         session.env["QT_QPA_PLATFORM"] = arguments.platform
         session.start_bus()
         log = open(os.path.join(folder, "number-tool.log"), "w")

@@ -171,6 +171,8 @@ class Controls:
 class AppearanceCheck:
     def __init__(self, screenshots):
         self.screenshots = screenshots
+        # Each style's window background, by its name.
+        self.backgrounds = {}
         self.failures = []
         self.table = []
 
@@ -242,6 +244,7 @@ def measure_style(check, session, style):
         time.sleep(0.3)
         boxes = controls.boxes()
         shot = Screenshot(session, os.path.join(check.screenshots, f"{style}-empty.png") if check.screenshots else None)
+        check.backgrounds[style] = shot.pixel(*WINDOW_CORNER)
         field, _ = boxes[("text", "Number")]
         result, _ = boxes[("text", "Result")]
         check.measure("the field's placeholder", shot.area(inside(field, 3)), text, style)
@@ -250,9 +253,8 @@ def measure_style(check, session, style):
             box, enabled = boxes[("push button", name)]
             check.measure(f"{name}'s caption, disabled", shot.area(inside(box, 4)), DISABLED, style)
 
-        # The window takes the focus, so that its tool tips show; the field
-        # has it, and its caret.
-        focus_window(session)
+        # Through AT-SPI, with the window not yet focused: no caret blinks
+        # in the field, where it would be measured as text.
         controls.ask("set:72")
         controls.ask("press:Square root")
         time.sleep(0.3)
@@ -267,7 +269,9 @@ def measure_style(check, session, style):
             check.measure(f"{name}'s caption" + ("" if enabled else ", disabled"), shot.area(inside(box, 4)),
                           text if enabled else DISABLED, style)
 
-        # A tool tip, shown as the pointer rests on a button.
+        # A tool tip, shown as the pointer rests on a button of the active
+        # window.
+        focus_window(session)
         box, _ = boxes[("push button", "Factor")]
         session.xdotool("mousemove", "--sync", str(box[0] + box[2] // 2), str(box[1] + box[3] // 2))
         tip = wait_for(lambda: next((b for (role, _), (b, _) in controls.boxes().items() if role == "tool tip"), None),
@@ -322,9 +326,148 @@ def repaint_when_switched(check, session):
         stop_program(session, process)
 
 
+PORTAL_INTERFACE = """<node><interface name="org.freedesktop.portal.Settings">
+  <method name="ReadAll"><arg type="as" direction="in"/><arg type="a{sa{sv}}" direction="out"/></method>
+  <method name="Read"><arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="v" direction="out"/></method>
+  <signal name="SettingChanged"><arg type="s"/><arg type="s"/><arg type="v"/></signal>
+  <property name="version" type="u" access="read"/>
+</interface></node>"""
+
+
+def fake_portal(mode):
+    """Run in the session's environment: a Settings portal that misbehaves as
+    the mode says. "silent" never answers; "late" answers dark after two
+    seconds; "odd" answers at once with every value of a type or value that
+    does not fit, then says the same through SettingChanged, and at last
+    changes to dark properly."""
+    from gi.repository import Gio, GLib
+
+    loop = GLib.MainLoop()
+    held = []
+    odd = {
+        "org.freedesktop.appearance": {"color-scheme": GLib.Variant("s", "dark"),
+                                       "contrast": GLib.Variant("i", 1)},
+        "org.gnome.desktop.a11y.interface": {"high-contrast": GLib.Variant("s", "true")},
+        "org.gnome.desktop.interface": {"text-scaling-factor": GLib.Variant("s", "2")},
+    }
+    dark = {"org.freedesktop.appearance": {"color-scheme": GLib.Variant("u", 1)}}
+
+    def call(connection, sender, path, interface, method, parameters, invocation):
+        if method != "ReadAll" or mode == "silent":
+            held.append(invocation)
+            return
+        if mode == "late":
+            GLib.timeout_add(2000, lambda: invocation.return_value(GLib.Variant("(a{sa{sv}})", (dark,))) and False)
+            return
+        invocation.return_value(GLib.Variant("(a{sa{sv}})", (odd,)))
+
+    def emit(connection, group, key, value):
+        connection.emit_signal(None, "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings",
+                               "SettingChanged", GLib.Variant("(ssv)", (group, key, value)))
+
+    def acquired(connection, name):
+        if mode != "odd":
+            return
+        def signals():
+            for group, values in odd.items():
+                for key, value in values.items():
+                    emit(connection, group, key, value)
+            emit(connection, "org.freedesktop.appearance", "color-scheme", GLib.Variant("u", 7))
+            emit(connection, "org.gnome.desktop.interface", "text-scaling-factor", GLib.Variant("d", float("nan")))
+            GLib.timeout_add(1000, lambda: emit(connection, "org.freedesktop.appearance", "color-scheme",
+                                                GLib.Variant("u", 1)) and False)
+            return False
+        GLib.timeout_add(2000, signals)
+
+    def bus_acquired(connection, name):
+        info = Gio.DBusNodeInfo.new_for_xml(PORTAL_INTERFACE).interfaces[0]
+        connection.register_object("/org/freedesktop/portal/desktop", info, call,
+                                   lambda *_: GLib.Variant("u", 1), None)
+
+    Gio.bus_own_name(Gio.BusType.SESSION, "org.freedesktop.portal.Desktop", Gio.BusNameOwnerFlags.NONE,
+                     bus_acquired, acquired, lambda *_: loop.quit())
+    loop.run()
+    return 0
+
+
+# A point of the window's own background: there is no window manager, so
+# the window stands at the top left.
+WINDOW_CORNER = (2, 2)
+
+
+def window_background(session, controls):
+    field, _ = controls.boxes()[("text", "Number")]
+    return text_contrast(Screenshot(session).area(inside(field, 3)))[1]
+
+
+def large_text(check, session):
+    """GNOME's text size reaches the window once: on Wayland, where Qt does
+    not read it, from the portal; on X11 Qt takes it from Xft/DPI, which a
+    GNOME session sets, and the window must not scale it again."""
+    heights = {}
+    for platform, factor in (("xcb", "1.0"), ("xcb", "2.0"), ("wayland", "1.0"), ("wayland", "2.0")):
+        session.run(["gsettings", "set", "org.gnome.desktop.interface", "text-scaling-factor", factor])
+        session.env["QT_QPA_PLATFORM"] = platform
+        process, controls = start_program(session)
+        try:
+            # The reason line: two lines of text, or more.
+            box = next(box for (role, _), (box, _) in controls.boxes().items() if role == "status bar")
+            heights[(platform, factor)] = box[3]
+            check.table.append((f"{platform}, text {factor}", "the reason line's height (px)", box[3]))
+        finally:
+            stop_program(session, process)
+    session.env.pop("QT_QPA_PLATFORM")
+    session.run(["gsettings", "reset", "org.gnome.desktop.interface", "text-scaling-factor"])
+    if heights[("xcb", "2.0")] != heights[("xcb", "1.0")]:
+        check.failures.append("on X11 the window scaled its text itself, which Qt does from Xft/DPI")
+    if heights[("wayland", "2.0")] < 1.6 * heights[("wayland", "1.0")]:
+        check.failures.append("on Wayland the desktop's text size did not reach the window")
+
+
+def misbehaving_portals(check, number_tool):
+    """The window opens, in the light style, whatever a portal does wrong, and
+    follows what it says right later."""
+    for mode in ("silent", "late", "odd"):
+        folder = tempfile.mkdtemp(prefix=f"number-tool-portal-{mode}-")
+        session = Session(folder, number_tool)
+        try:
+            session.start_x()
+            session.start_bus()
+            session.start([sys.executable, os.path.abspath(__file__), "--fake-portal", mode])
+            wait_for(lambda: "org.freedesktop.portal.Desktop" in session.run(
+                ["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                 "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ListNames"]), "the fake portal")
+            started = time.monotonic()
+            process, controls = start_program(session)
+            opened = time.monotonic() - started
+            check.table.append((f"{mode} portal", "window on the bus after (s)", opened))
+            # D-Bus itself gives up on an answer after 25 s.
+            if opened > 5:
+                check.failures.append(f"the {mode} portal held the window back {opened:.1f} s")
+            first = Screenshot(session).pixel(*WINDOW_CORNER)
+            if first != check.backgrounds.get("light"):
+                check.failures.append(f"under the {mode} portal the window opened with {first}, not in the light style's "
+                                      f"{check.backgrounds.get('light')}")
+            if mode != "silent":
+                wait_for(lambda: luminance(window_background(session, controls)) < 0.2,
+                         f"the window to follow the {mode} portal's answer to dark", seconds=10)
+            if process.poll() is not None:
+                check.failures.append(f"number-tool ended under the {mode} portal")
+            stop_program(session, process)
+        except Failure as failure:
+            check.failures.append(f"{mode} portal: {failure}")
+        finally:
+            left = session.end()
+            if left:
+                check.failures.append(left)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     if sys.argv[1:2] == ["--atspi"]:
         return atspi_client(sys.argv[2])
+    if sys.argv[1:2] == ["--fake-portal"]:
+        return fake_portal(sys.argv[2])
     parser = argparse.ArgumentParser()
     parser.add_argument("number_tool")
     parser.add_argument("--screenshots", help="where to keep a screenshot of each style")
@@ -351,12 +494,15 @@ def main():
         for style in STYLES:
             measure_style(check, session, style)
         repaint_when_switched(check, session)
+        session.start_weston()
+        large_text(check, session)
     except Failure as failure:
         check.failures.append(str(failure))
     finally:
         left = session.end()
         if left:
             check.failures.append(left)
+    misbehaving_portals(check, os.path.abspath(arguments.number_tool))
 
     print(f"{'style':20} {'text':36} contrast")
     for style, name, ratio in check.table:

@@ -156,6 +156,23 @@ class Session:
             raise Failure("Xvfb did not start")
         self.env["DISPLAY"] = ":" + number
 
+    def start_weston(self):
+        """A headless weston with no keyboard or shell of its own; programs
+        started after it find it in WAYLAND_DISPLAY."""
+        help_text = subprocess.run(["weston", "--help"], capture_output=True, text=True).stdout
+        # weston 10 (Debian 12) names the backend by its module, later ones by name.
+        backend = "headless-backend.so" if "headless-backend.so" in help_text else "headless"
+        log = open(os.path.join(self.folder, "weston.log"), "w")
+        self.start(["weston", f"--backend={backend}", "--socket=wayland-number-tool", "--idle-time=0", "--no-config"],
+                   stdout=log, stderr=log)
+        log.close()
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "wayland-number-tool")
+        wait_for(lambda: os.path.exists(socket), "weston's socket")
+        self.env["WAYLAND_DISPLAY"] = "wayland-number-tool"
+        # Qt 6.4's Wayland input method crashes on a compositor without a
+        # keyboard, as a headless one is; nothing here types.
+        self.env["QT_IM_MODULE"] = "none"
+
     def start_bus(self):
         log = open(os.path.join(self.folder, "dbus.log"), "w")
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
