@@ -235,9 +235,29 @@ def stop_program(session, process):
     session.processes.remove(process)
 
 
+def first_frames(session, seconds=1.5):
+    """Starts number-tool and takes screenshots as fast as they come for a
+    while: the colours of the window's corner in each, from before the
+    window is mapped (the root window's) to its own."""
+    log = open(os.path.join(session.folder, "number-tool.log"), "a")
+    process = session.start([session.number_tool], stdout=log, stderr=log)
+    log.close()
+    corners = []
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        corners.append(Screenshot(session).pixel(*WINDOW_CORNER))
+    controls = Controls(session)
+    wait_for(lambda: ("push button", "Factor") in controls.boxes(), "the window on the accessibility bus")
+    return process, controls, corners
+
+
 def measure_style(check, session, style):
     set_style(session, style)
-    process, controls = start_program(session)
+    process, controls, corners = first_frames(session)
+    if "dark" in style:
+        light = [corner for corner in corners if luminance(corner) > 0.2]
+        if light:
+            check.failures.append(f"{style}: the window showed light before dark: {light[0]}")
     high = "high-contrast" in style
     text = HIGH_TEXT if high else TEXT
     try:
