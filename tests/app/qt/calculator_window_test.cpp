@@ -1,6 +1,7 @@
 // The real window on Qt's offscreen platform, driven like a person would:
 // keystrokes into the entry field, clicks on the buttons.
 
+#include "app/appearance.h"
 #include "calculator_window_fixture.h"
 
 #include <QApplication>
@@ -15,7 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <utility>
+#include <vector>
 #include <set>
 
 namespace {
@@ -176,6 +181,50 @@ TEST_F(CalculatorWindowTest, HasItsTitleAndTheIconsPicturesInTheWindowsSizes)
         EXPECT_EQ(icon.pixmap(side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                   rendering.convertToFormat(QImage::Format_ARGB32_Premultiplied))
             << side;
+    }
+}
+
+// The icon's silhouette stands out, at 3:1 as WCAG asks of a graphic, on a
+// dark panel, a dark menu and a light one alike: the opaque pixels along its
+// edge, nine in ten of them.
+TEST(Icon, StandsOutOnDarkAndLightBackgrounds)
+{
+    const QList<QColor> backgrounds = {QColor(0x00, 0x00, 0x00), QColor(0x24, 0x24, 0x24), QColor(0x35, 0x35, 0x35),
+                                       QColor(0xfa, 0xfa, 0xfa), QColor(0xff, 0xff, 0xff)};
+    const auto rgb = [](QRgb pixel) {
+        return Appearance::Rgb{static_cast<uint8_t>(qRed(pixel)), static_cast<uint8_t>(qGreen(pixel)),
+                               static_cast<uint8_t>(qBlue(pixel))};
+    };
+    for (const int side : {16, 32, 48, 64, 128, 256}) {
+        const QImage icon = QImage(QStringLiteral(NUMBER_TOOL_ICON_DIR "/number-tool-%1.png").arg(side))
+                                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(icon.isNull()) << side;
+        const auto opaque = [&icon](int x, int y) { return icon.rect().contains(x, y) && qAlpha(icon.pixel(x, y)) == 255; };
+        std::vector<QRgb> edge;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                if (!opaque(x, y)) {
+                    continue;
+                }
+                bool atEdge = false;
+                for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+                    atEdge = atEdge || !opaque(x + dx, y + dy);
+                }
+                if (atEdge) {
+                    edge.push_back(icon.pixel(x, y));
+                }
+            }
+        }
+        ASSERT_FALSE(edge.empty()) << side;
+        for (const QColor& background : backgrounds) {
+            std::vector<double> ratios;
+            for (const QRgb pixel : edge) {
+                ratios.push_back(Appearance::contrastRatio(rgb(pixel), rgb(background.rgb())));
+            }
+            std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 10),
+                             ratios.end());
+            EXPECT_GE(ratios[ratios.size() / 10], 3.0) << side << " px on " << background.name().toStdString();
+        }
     }
 }
 
