@@ -8,6 +8,12 @@
 # each starting every program once in a rotating order, after one warm-up
 # each; the figures are medians, and the last columns divide them by the
 # widgets window's. Builds build/release first if needed.
+#
+# Each program runs on a private session bus, as in a desktop session. For
+# number-tool there are two: one that knows only the accessibility bus, and
+# one as GNOME has it, where the real XDG Settings portal answers from
+# dconf, set to the dark style, as it does when already running; the
+# difference between them is what reading the desktop's style costs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -19,7 +25,24 @@ build build/release number-tool minimal_window startup_probe >/dev/null
 
 scratch=$(mktemp -d)
 xvfb_pid=
-trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
+bus_groups=()
+stop_all() {
+    local group
+    for group in "${bus_groups[@]}"; do
+        kill -- "-$group" 2>/dev/null || true
+        for _ in $(seq 50); do
+            kill -0 -- "-$group" 2>/dev/null || break
+            sleep 0.1
+        done
+    done
+    # The portal's document store mounts itself in the runtime folder.
+    if mountpoint -q "$scratch/runtime/doc" 2>/dev/null; then
+        fusermount3 -u "$scratch/runtime/doc" 2>/dev/null || umount "$scratch/runtime/doc" 2>/dev/null || true
+    fi
+    kill $xvfb_pid 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap stop_all EXIT
 start_xvfb -screen 0 1280x800x24
 # The X server and the programs share one core, so that no figure depends
 # on where the scheduler put a run, nor on how long an idle virtual core
@@ -28,10 +51,48 @@ taskset -pc 0 "$xvfb_pid" >/dev/null
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
 
+# start_bus CONFIG: a session bus of its own process group, which takes
+# what the bus starts on request with it; prints its address.
+start_bus() {
+    local address
+    exec {ready}< <(setsid dbus-daemon --config-file="$1" --nofork --print-address=1 --print-pid=1 2>/dev/null)
+    read -r address <&"$ready"
+    read -r pid <&"$ready"
+    bus_groups+=("$pid")
+    echo "$address"
+}
+mkdir "$scratch/services" "$scratch/home"
+cp /usr/share/dbus-1/services/org.a11y.Bus.service "$scratch/services/"
+bus_config() {
+    cat <<CONFIG
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig><type>session</type><listen>unix:tmpdir=$scratch</listen><auth>EXTERNAL</auth>
+$1
+<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+CONFIG
+}
+bus_config "<servicedir>$scratch/services</servicedir>" >"$scratch/bare.conf"
+bus_config "<standard_session_servicedirs/>" >"$scratch/desktop.conf"
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=dconf
+mkdir -p "$XDG_CONFIG_HOME/xdg-desktop-portal"
+printf '[preferred]\ndefault=gtk\n' >"$XDG_CONFIG_HOME/xdg-desktop-portal/portals.conf"
+bare_bus=$(start_bus "$scratch/bare.conf")
+desktop_bus=$(start_bus "$scratch/desktop.conf")
+DBUS_SESSION_BUS_ADDRESS=$desktop_bus gsettings set org.gnome.desktop.interface color-scheme prefer-dark
+DBUS_SESSION_BUS_ADDRESS=$desktop_bus gdbus call --session --dest org.freedesktop.portal.Desktop \
+    --object-path /org/freedesktop/portal/desktop --method org.freedesktop.portal.Settings.Read \
+    org.freedesktop.appearance color-scheme >/dev/null
+
 probe=(taskset -c 0 build/release/bench/startup_probe)
-names=(number-tool widgets-window label-window empty-window)
-commands=("build/release/app/qt/number-tool" "build/release/bench/minimal_window widgets"
-          "build/release/bench/minimal_window label" "build/release/bench/minimal_window")
+on_bare_bus=(env DBUS_SESSION_BUS_ADDRESS="$bare_bus")
+names=(number-tool number-tool-dark widgets-window label-window empty-window)
+commands=("${on_bare_bus[*]} build/release/app/qt/number-tool"
+          "env DBUS_SESSION_BUS_ADDRESS=$desktop_bus build/release/app/qt/number-tool"
+          "${on_bare_bus[*]} build/release/bench/minimal_window widgets"
+          "${on_bare_bus[*]} build/release/bench/minimal_window label"
+          "${on_bare_bus[*]} build/release/bench/minimal_window")
 
 for command in "${commands[@]}"; do
     # shellcheck disable=SC2086 # a command and its argument
@@ -52,12 +113,14 @@ median() {
 }
 
 echo "Start-up on $(nproc) cores, $(uname -m), Xvfb, median of $runs side by side:"
-printf '%-15s %9s %11s %17s\n' program start-up memory "÷ widgets window"
+printf '%-16s %9s %11s %17s\n' program start-up memory "÷ widgets window"
 widgets_ms=$(median "$scratch/widgets-window" 1)
 widgets_kib=$(median "$scratch/widgets-window" 2)
 for name in "${names[@]}"; do
     ms=$(median "$scratch/$name" 1)
     kib=$(median "$scratch/$name" 2)
     awk -v name="$name" -v ms="$ms" -v kib="$kib" -v wms="$widgets_ms" -v wkib="$widgets_kib" \
-        'BEGIN { printf "%-15s %6.1f ms %7d KiB %8.3f %7.3f\n", name, ms, kib, ms / wms, kib / wkib }'
+        'BEGIN { printf "%-16s %6.1f ms %7d KiB %8.3f %7.3f\n", name, ms, kib, ms / wms, kib / wkib }'
 done
+awk -v dark="$(median "$scratch/number-tool-dark" 1)" -v bare="$(median "$scratch/number-tool" 1)" \
+    'BEGIN { printf "Reading the desktop'"'"'s style from the portal: %+.1f ms\n", dark - bare }'
