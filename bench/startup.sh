@@ -25,20 +25,8 @@ build build/release number-tool minimal_window startup_probe >/dev/null
 
 scratch=$(mktemp -d)
 xvfb_pid=
-bus_groups=()
 stop_all() {
-    local group
-    for group in "${bus_groups[@]}"; do
-        kill -- "-$group" 2>/dev/null || true
-        for _ in $(seq 50); do
-            kill -0 -- "-$group" 2>/dev/null || break
-            sleep 0.1
-        done
-    done
-    # The portal's document store mounts itself in the runtime folder.
-    if mountpoint -q "$scratch/runtime/doc" 2>/dev/null; then
-        fusermount3 -u "$scratch/runtime/doc" 2>/dev/null || umount "$scratch/runtime/doc" 2>/dev/null || true
-    fi
+    stop_session_buses
     kill $xvfb_pid 2>/dev/null || true
     rm -rf "$scratch"
 }
@@ -51,39 +39,14 @@ taskset -pc 0 "$xvfb_pid" >/dev/null
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
 
-# start_bus CONFIG: a session bus of its own process group, which takes
-# what the bus starts on request with it; prints its address.
-start_bus() {
-    local address
-    exec {ready}< <(setsid dbus-daemon --config-file="$1" --nofork --print-address=1 --print-pid=1 2>/dev/null)
-    read -r address <&"$ready"
-    read -r pid <&"$ready"
-    bus_groups+=("$pid")
-    echo "$address"
-}
 mkdir "$scratch/services" "$scratch/home"
 cp /usr/share/dbus-1/services/org.a11y.Bus.service "$scratch/services/"
-bus_config() {
-    cat <<CONFIG
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig><type>session</type><listen>unix:tmpdir=$scratch</listen><auth>EXTERNAL</auth>
-$1
-<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
-</busconfig>
-CONFIG
-}
-bus_config "<servicedir>$scratch/services</servicedir>" >"$scratch/bare.conf"
-bus_config "<standard_session_servicedirs/>" >"$scratch/desktop.conf"
-export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=dconf
-mkdir -p "$XDG_CONFIG_HOME/xdg-desktop-portal"
-printf '[preferred]\ndefault=gtk\n' >"$XDG_CONFIG_HOME/xdg-desktop-portal/portals.conf"
-bare_bus=$(start_bus "$scratch/bare.conf")
-desktop_bus=$(start_bus "$scratch/desktop.conf")
-DBUS_SESSION_BUS_ADDRESS=$desktop_bus gsettings set org.gnome.desktop.interface color-scheme prefer-dark
-DBUS_SESSION_BUS_ADDRESS=$desktop_bus gdbus call --session --dest org.freedesktop.portal.Desktop \
-    --object-path /org/freedesktop/portal/desktop --method org.freedesktop.portal.Settings.Read \
-    org.freedesktop.appearance color-scheme >/dev/null
+gnome_environment "$scratch/home"
+start_session_bus "$scratch" "<servicedir>$scratch/services</servicedir>"
+bare_bus=$session_bus_address
+start_session_bus "$scratch" "<standard_session_servicedirs/>"
+desktop_bus=$session_bus_address
+DBUS_SESSION_BUS_ADDRESS=$desktop_bus gnome_settings prefer-dark false
 
 probe=(taskset -c 0 build/release/bench/startup_probe)
 on_bare_bus=(env DBUS_SESSION_BUS_ADDRESS="$bare_bus")

@@ -121,3 +121,67 @@ start_xvfb() {
     [ -n "$number" ] || return 1
     export DISPLAY=:$number
 }
+
+# start_session_bus FOLDER SERVICE_DIRECTORIES: starts a private session bus
+# that listens in FOLDER and starts services on request from the bus
+# configuration's SERVICE_DIRECTORIES element (such as
+# "<standard_session_servicedirs/>"), in a process group of its own that
+# takes those services with it. Sets session_bus_address and adds the group
+# to session_bus_groups, for stop_session_buses.
+session_bus_groups=()
+start_session_bus() {
+    local folder=$1 config ready pid
+    config=$(mktemp -p "$folder" bus-XXXXXX.conf)
+    cat >"$config" <<CONFIG
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig><type>session</type><listen>unix:tmpdir=$folder</listen><auth>EXTERNAL</auth>$2
+<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+CONFIG
+    exec {ready}< <(setsid dbus-daemon --config-file="$config" --nofork --print-address=1 --print-pid=1 2>/dev/null)
+    read -r session_bus_address <&"$ready"
+    read -r pid <&"$ready"
+    session_bus_groups+=("$pid")
+}
+
+# stop_session_buses: stops every bus start_session_bus started with what it
+# started, and unmounts the document store that the XDG portal mounts in
+# XDG_RUNTIME_DIR, should it still be there.
+stop_session_buses() {
+    local group
+    for group in "${session_bus_groups[@]}"; do
+        kill -- "-$group" 2>/dev/null || true
+        for _ in $(seq 50); do
+            kill -0 -- "-$group" 2>/dev/null || break
+            sleep 0.1
+        done
+    done
+    session_bus_groups=()
+    local documents=${XDG_RUNTIME_DIR:-/nonexistent}/doc
+    if mountpoint -q "$documents" 2>/dev/null; then
+        fusermount3 -u "$documents" 2>/dev/null || umount "$documents" 2>/dev/null || true
+    fi
+}
+
+# gnome_settings COLOR_SCHEME HIGH_CONTRAST: writes a GNOME desktop's style
+# (COLOR_SCHEME default or prefer-dark, HIGH_CONTRAST true or false) to its
+# settings, which dconf keeps, and waits until the XDG Settings portal
+# answers from them, on the session bus DBUS_SESSION_BUS_ADDRESS names: one
+# with standard service directories, in gnome_environment.
+gnome_settings() {
+    gsettings set org.gnome.desktop.interface color-scheme "$1"
+    gsettings set org.gnome.desktop.a11y.interface high-contrast "$2"
+    # Until the portal answers, as it does on a desktop that has been up.
+    gdbus call --session --dest org.freedesktop.portal.Desktop --object-path /org/freedesktop/portal/desktop \
+        --method org.freedesktop.portal.Settings.Read org.freedesktop.appearance color-scheme >/dev/null
+}
+
+# gnome_environment FOLDER: the environment a GNOME session gives the bus and
+# the programs on it, with FOLDER as HOME; the portal takes its settings
+# from GTK's backend.
+gnome_environment() {
+    export HOME=$1 XDG_CONFIG_HOME=$1/.config XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=dconf
+    mkdir -p "$XDG_CONFIG_HOME/xdg-desktop-portal"
+    printf '[preferred]\ndefault=gtk\n' >"$XDG_CONFIG_HOME/xdg-desktop-portal/portals.conf"
+}
