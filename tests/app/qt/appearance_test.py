@@ -171,8 +171,9 @@ class Controls:
 class AppearanceCheck:
     def __init__(self, screenshots):
         self.screenshots = screenshots
-        # Each style's window background, by its name.
+        # Each style's window background, and its tool tips', by its name.
         self.backgrounds = {}
+        self.tool_tips = {}
         self.failures = []
         self.table = []
 
@@ -235,6 +236,18 @@ def stop_program(session, process):
     session.processes.remove(process)
 
 
+def tool_tip(session, controls):
+    """The pixels of Factor's tool tip, shown as the pointer rests on it."""
+    box, _ = controls.boxes()[("push button", "Factor")]
+    session.xdotool("mousemove", "--sync", str(box[0] + box[2] // 2), str(box[1] + box[3] // 2))
+    tip = wait_for(lambda: next((b for (role, _), (b, _) in controls.boxes().items() if role == "tool tip"), None),
+                   "a tool tip", seconds=5)
+    pixels = Screenshot(session).area(inside(tip, 2))
+    session.xdotool("mousemove", "0", "0")
+    wait_for(lambda: all(role != "tool tip" for role, _ in controls.boxes()), "the tool tip to go", seconds=5)
+    return pixels
+
+
 def first_frames(session, seconds=1.5):
     """Starts number-tool and takes screenshots as fast as they come for a
     while: the colours of the window's corner in each, from before the
@@ -292,13 +305,9 @@ def measure_style(check, session, style):
         # A tool tip, shown as the pointer rests on a button of the active
         # window.
         focus_window(session)
-        box, _ = boxes[("push button", "Factor")]
-        session.xdotool("mousemove", "--sync", str(box[0] + box[2] // 2), str(box[1] + box[3] // 2))
-        tip = wait_for(lambda: next((b for (role, _), (b, _) in controls.boxes().items() if role == "tool tip"), None),
-                       "a tool tip", seconds=5)
-        shot = Screenshot(session)
-        check.measure("a tool tip", shot.area(inside(tip, 2)), text, style)
-        session.xdotool("mousemove", "0", "0")
+        tip = tool_tip(session, controls)
+        check.measure("a tool tip", tip, text, style)
+        check.tool_tips[style] = text_contrast(tip)[1]
 
         # The keyboard focus on a button: a colour of its own, which stands
         # out from the button's.
@@ -325,10 +334,14 @@ def measure_style(check, session, style):
 
 
 def repaint_when_switched(check, session):
+    """Switched to dark while it runs, the window repaints within a second,
+    and what it shows next, a tool tip or its context menu, is dark too,
+    although it showed them light before."""
     set_style(session, "light")
     process, controls = start_program(session)
     try:
-        time.sleep(0.3)
+        focus_window(session)
+        tool_tip(session, controls)
         field, _ = controls.boxes()[("text", "Number")]
         _, light_background, _ = text_contrast(Screenshot(session).area(inside(field, 3)))
         started = time.monotonic()
@@ -342,6 +355,18 @@ def repaint_when_switched(check, session):
                 check.failures.append(f"switching to dark repainted after {elapsed:.2f} s")
         except Failure as failure:
             check.failures.append(f"{failure} (it stayed {light_background})")
+        tip = text_contrast(tool_tip(session, controls))[1]
+        if tip != check.tool_tips.get("dark"):
+            check.failures.append(f"after the switch a tool tip showed {tip}, not the dark style's "
+                                  f"{check.tool_tips.get('dark')}")
+        # The field's context menu, where the pointer opened it.
+        x, y = field[0] + 20, field[1] + field[3] // 2
+        session.xdotool("mousemove", "--sync", str(x), str(y), "click", "3")
+        time.sleep(0.5)
+        menu = text_contrast(Screenshot(session).area((x + 4, y + 4, 160, 100)))[1]
+        session.xdotool("key", "Escape")
+        if luminance(menu) > 0.2:
+            check.failures.append(f"after the switch the context menu showed {menu}, light")
     finally:
         stop_program(session, process)
 
