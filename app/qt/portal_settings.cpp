@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -39,7 +40,10 @@ bool hasSessionBus()
         return true;
     }
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    return runtime != nullptr && *runtime != '\0' && QFileInfo(QDir(QFile::decodeName(runtime)).filePath(QStringLiteral("bus"))).exists();
+    if (runtime == nullptr || *runtime == '\0') {
+        return false;
+    }
+    return QFileInfo::exists(QDir(QFile::decodeName(runtime)).filePath(QStringLiteral("bus")));
 }
 
 template <typename Value>
@@ -70,12 +74,9 @@ void PortalSettings::read(std::chrono::milliseconds patience)
 
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("ReadAll"));
     call << QStringList{appearanceGroup, gnomeAccessibilityGroup, gnomeInterfaceGroup};
+    // The answer comes through the event loop, even one already there.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, &PortalSettings::readAllFinished);
-    if (watcher->isFinished()) {
-        readAllFinished(watcher);
-        return;
-    }
     QEventLoop wait;
     connect(watcher, &QDBusPendingCallWatcher::finished, &wait, &QEventLoop::quit);
     QTimer::singleShot(patience, &wait, &QEventLoop::quit);

@@ -189,6 +189,9 @@ void WindowAppearance::apply(const Appearance::DesktopSettings& settings)
         } else {
             scaled.setPixelSize(static_cast<int>(_font.pixelSize() * scale + 0.5));
         }
-        QApplication::setFont(scaled);
+        // Every widget lays itself out again for a new font.
+        if (scaled != QApplication::font()) {
+            QApplication::setFont(scaled);
+        }
     }
 }
