@@ -112,6 +112,12 @@ echo "== A clean clone of $(git rev-parse --short HEAD) into Debian $suite, in /
 "${as_root[@]}" chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     NUMBER_TOOL_FUZZ_SECONDS="${NUMBER_TOOL_FUZZ_SECONDS:-20}" \
     /bin/bash -c 'cd /root/number-tool && ./test.sh'
+# What the run saw, kept: what Orca said, and the window in each style.
+results=build/debian-$suite-results
+rm -rf "$results"
+mkdir -p "$results"
+cp -r "$root"/root/number-tool/build/release/tests/app/qt/{screen_reader_transcript.txt,appearance} "$results/"
+echo "Kept what Orca said and the window's styles in $results"
 
 echo "== Installing the package on a fresh Debian $suite, opening its window, removing it"
 "${as_root[@]}" rm -rf "$fresh"

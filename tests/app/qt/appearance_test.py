@@ -549,9 +549,12 @@ def main():
             check.failures.append(left)
     misbehaving_portals(check, os.path.abspath(arguments.number_tool))
 
-    print(f"{'style':20} {'text':36} contrast")
-    for style, name, ratio in check.table:
-        print(f"{style:20} {name:36} {ratio:.2f}")
+    lines = [f"{'style':20} {'text':36} contrast"]
+    lines += [f"{style:20} {name:36} {ratio:.2f}" for style, name, ratio in check.table]
+    print("\n".join(lines))
+    if arguments.screenshots:
+        with open(os.path.join(arguments.screenshots, "measured.txt"), "w", encoding="utf-8") as table:
+            table.write("\n".join(lines) + "\n")
     for failure in check.failures:
         print("FAILED:", failure)
     if check.failures or arguments.keep:
