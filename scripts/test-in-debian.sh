@@ -116,7 +116,9 @@ echo "== A clean clone of $(git rev-parse --short HEAD) into Debian $suite, in /
 results=build/debian-$suite-results
 rm -rf "$results"
 mkdir -p "$results"
-cp -r "$root"/root/number-tool/build/release/tests/app/qt/{screen_reader_transcript.txt,appearance} "$results/"
+"${as_root[@]}" cp -r "$root"/root/number-tool/build/release/tests/app/qt/{screen_reader_transcript.txt,appearance} \
+    "$results/"
+"${as_root[@]}" chown -R "$(id -u):$(id -g)" "$results"
 echo "Kept what Orca said and the window's styles in $results"
 
 echo "== Installing the package on a fresh Debian $suite, opening its window, removing it"
