@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMetaEnum>
 #include <QtGlobal>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -63,6 +66,8 @@ public:
         }
         return messages;
     }
+
+    const std::vector<Event>& all() const { return recorded(); }
 
     // Of one type, for one object.
     std::vector<Event> of(QObject* object, QAccessible::Event type) const
@@ -302,6 +307,120 @@ TEST_F(CalculatorWindowTest, EveryAnswerAndRefusalIsAnnouncedAndEveryChangedReas
     const std::vector<QString> expected = {integer, "Yes", "Yes", refusal, refusal, integer};
 #endif
     EXPECT_EQ(events.announced(), expected);
+}
+
+// What an edit tells assistive technology: what a plain line edit tells of
+// the same edit, and besides one event for each thing that changed: a button
+// turned on or off, the field's description, the status line's sentence,
+// and, with Qt before 6.8, the notice that says the new sentence. Nothing
+// more, so that no later change can flood a screen reader.
+TEST_F(CalculatorWindowTest, AnEditTellsWhatAPlainFieldTellsAndWhatChangedNoMore)
+{
+    QWidget plainWindow;
+    auto* plain = new QLineEdit(&plainWindow);
+    plainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plainWindow));
+
+    struct Step {
+        const char* name;
+        std::function<void(QLineEdit*)> edit;
+    };
+    const auto typed = [](const char* text) { return [text](QLineEdit* field) { QTest::keyClicks(field, text); }; };
+    const Step steps[] = {
+        {"typing 7", typed("7")},
+        {"typing 2", typed("2")},
+        {"typing 3", typed("3")},
+        {"typing a point", typed(".")},
+        {"typing 5", typed("5")},
+        // The field puts in 1000; so does the plain field, given that.
+        {"pasting 1,000 over it",
+         [this](QLineEdit* field) {
+             field->selectAll();
+             QApplication::clipboard()->setText(field == input ? "1,000" : "1000");
+             QTest::keySequence(field, QKeySequence::Paste);
+         }},
+        // Escape clears the entry field; a plain field cleared is its like.
+        {"Escape", [this](QLineEdit* field) {
+             if (field == input) {
+                 QTest::keyClick(input, Qt::Key_Escape);
+             } else {
+                 field->clear();
+             }
+         }},
+    };
+    const auto isTextEvent = [](QAccessible::Event type) {
+        return type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+               type == QAccessible::TextUpdated || type == QAccessible::TextCaretMoved ||
+               type == QAccessible::TextSelectionChanged || type == QAccessible::ValueChanged;
+    };
+    for (const Step& step : steps) {
+        std::vector<bool> enabled;
+        for (QPushButton* button : buttons()) {
+            enabled.push_back(button->isEnabled());
+        }
+        const QString description = input->accessibleDescription();
+        const QString reason = reasonLine->text();
+
+        std::size_t plainTextEvents = 0;
+        {
+            QApplication::setActiveWindow(&plainWindow);
+            plain->setFocus();
+            QApplication::processEvents();
+            const AccessibilityEvents events;
+            step.edit(plain);
+            QApplication::processEvents();
+            for (const auto& event : events.all()) {
+                plainTextEvents += event.object == plain && isTextEvent(event.type) ? 1U : 0U;
+            }
+        }
+        QApplication::setActiveWindow(&window);
+        input->setFocus();
+        QApplication::processEvents();
+        const AccessibilityEvents events;
+        step.edit(input);
+        QApplication::processEvents();
+
+        std::size_t changedButtons = 0;
+        for (std::size_t i = 0; i < enabled.size(); ++i) {
+            changedButtons += buttons()[i]->isEnabled() != enabled[i] ? 1U : 0U;
+        }
+        const std::size_t changedDescription = input->accessibleDescription() != description ? 1U : 0U;
+        const std::size_t changedReason = reasonLine->text() != reason ? 1U : 0U;
+        std::size_t textEvents = 0;
+        std::size_t buttonEvents = 0;
+        std::size_t descriptionEvents = 0;
+        std::size_t reasonEvents = 0;
+        std::size_t noticeEvents = 0;
+        std::vector<std::string> others;
+        for (const auto& event : events.all()) {
+            const auto* button = qobject_cast<QPushButton*>(event.object);
+            if (event.object == input && isTextEvent(event.type)) {
+                ++textEvents;
+            } else if (button != nullptr && event.type == QAccessible::StateChanged) {
+                ++buttonEvents;
+            } else if (event.object == input && event.type == QAccessible::DescriptionChanged) {
+                ++descriptionEvents;
+            } else if (event.object == reasonLine && event.type == QAccessible::NameChanged) {
+                ++reasonEvents;
+            } else if (dynamic_cast<AnnouncerNotice*>(event.object) != nullptr) {
+                ++noticeEvents;
+            } else {
+                others.push_back(QMetaEnum::fromType<QAccessible::Event>().valueToKey(event.type));
+            }
+        }
+        EXPECT_EQ(textEvents, plainTextEvents) << step.name;
+        EXPECT_EQ(buttonEvents, changedButtons) << step.name;
+        EXPECT_EQ(descriptionEvents, changedDescription) << step.name;
+        EXPECT_EQ(reasonEvents, changedReason) << step.name;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        EXPECT_EQ(noticeEvents, 0U) << step.name;
+#else
+        // The notice that says the new sentence: its name, and its showing.
+        EXPECT_LE(noticeEvents, 2 * changedDescription) << step.name;
+#endif
+        EXPECT_TRUE(others.empty()) << step.name << ": " << others.size() << " more, the first "
+                                    << (others.empty() ? "" : others.front());
+    }
 }
 
 } // namespace
