@@ -125,10 +125,14 @@ def atspi_client(command):
         return found
 
     if command == "boxes":
-        # Each control with a name or a role worth measuring: "role|name|x y w h|enabled".
+        # Each control with a role worth measuring: "role|name|x y w h|enabled".
+        # The roles by their values: their names change with AT-SPI's
+        # versions ("push button" became "button").
+        roles = {Atspi.Role.PUSH_BUTTON: "push button", Atspi.Role.TEXT: "text", Atspi.Role.STATUS_BAR: "status bar",
+                 Atspi.Role.TOOL_TIP: "tool tip", Atspi.Role.LABEL: "label"}
         for node in everything(app):
-            role = node.get_role_name()
-            if role not in ("push button", "text", "status bar", "tool tip", "label", "frame"):
+            role = roles.get(node.get_role())
+            if role is None:
                 continue
             box = node.get_extents(Atspi.CoordType.SCREEN)
             enabled = node.get_state_set().contains(Atspi.StateType.ENABLED)
