@@ -363,9 +363,9 @@ TEST_F(CalculatorWindowTest, AnEditTellsWhatAPlainFieldTellsAndWhatChangedNoMore
 
         std::size_t plainTextEvents = 0;
         {
-            QApplication::setActiveWindow(&plainWindow);
+            plainWindow.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&plainWindow)) << step.name;
             plain->setFocus();
-            QApplication::processEvents();
             const AccessibilityEvents events;
             step.edit(plain);
             QApplication::processEvents();
@@ -373,9 +373,9 @@ TEST_F(CalculatorWindowTest, AnEditTellsWhatAPlainFieldTellsAndWhatChangedNoMore
                 plainTextEvents += event.object == plain && isTextEvent(event.type) ? 1U : 0U;
             }
         }
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << step.name;
         input->setFocus();
-        QApplication::processEvents();
         const AccessibilityEvents events;
         step.edit(input);
         QApplication::processEvents();
