@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice, in a normal
-# build and in one with AddressSanitizer and UndefinedBehaviorSanitizer, and
+# build and in one with AddressSanitizer and UndefinedBehaviorSanitizer
+# (after the normal build's, a report of typing's latency, side by side), and
 # runs each libFuzzer target for a short, fixed time; then builds the Debian
 # package twice and checks it (scripts/check-package.sh).
 set -euo pipefail
@@ -23,6 +24,10 @@ run_tests() {
 echo "== Normal build"
 configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_tests build/release
+
+echo "== Typing, side by side with the floor window (a report; the instructions are guarded above)"
+/usr/bin/python3 bench/typing.py build/release/app/qt/number-tool build/release/bench/minimal_window \
+    build/release/bench/typing_latency --orca
 
 echo "== Sanitizer build"
 configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DNUMBER_TOOL_SANITIZE=ON -DNUMBER_TOOL_BENCHMARKS=OFF

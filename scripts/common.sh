@@ -19,8 +19,10 @@ NUMBER_TOOL_RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-waylan
 # which the tests write text into the window as other assistive technology
 # does; the XDG desktop portal with its GTK backend, dconf and gsettings,
 # which tell the window the desktop's style as GNOME does, and ImageMagick,
-# which takes the screenshots its contrast is measured on; valgrind, which
-# counts the start-up's instructions; and what checks the Debian package:
+# which takes the screenshots its contrast is measured on; the X libraries
+# with which the typing benchmark sends keys and watches the window repaint
+# (XTest, DAMAGE); valgrind, which counts the start-up's and a keystroke's
+# instructions; and what checks the Debian package:
 # git (it is built from clones), file (dpkg-shlibdeps), lintian and
 # devscripts (hardening-check).
 NUMBER_TOOL_PACKAGES=("${NUMBER_TOOL_RUN_PACKAGES[@]}" qt6-base-private-dev libgtest-dev libbenchmark-dev libxcb1-dev clang libclang-rt-dev
@@ -28,7 +30,7 @@ NUMBER_TOOL_PACKAGES=("${NUMBER_TOOL_RUN_PACKAGES[@]}" qt6-base-private-dev libg
                       orca speech-dispatcher xvfb dbus-daemon at-spi2-core xdotool xclip procps
                       python3-gi gir1.2-atspi-2.0
                       xdg-desktop-portal xdg-desktop-portal-gtk dconf-service dconf-gsettings-backend libglib2.0-bin
-                      gsettings-desktop-schemas imagemagick
+                      gsettings-desktop-schemas imagemagick libxtst-dev libxdamage-dev
                       valgrind git file lintian devscripts)
 
 # Installs whichever of the given Debian packages are missing, saying which.

@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+"""What a typist feels: the time from a key to the window showing it, for
+number-tool and for the floor, a window with the same widgets and a plain
+line edit that does nothing with what is typed, side by side in one Xvfb.
+
+Each program is started in turn, in a rotating order, for every round; a
+key goes in through the X server (typing_latency, XTest), and the window's
+first and last damage after it are timed. It runs in a plain desktop
+session, and with --orca in one where the real Orca listens (speech going
+to a file), as a blind user's desktop has it. Prints the medians and 95th
+percentiles and their ratios to the floor's.
+
+With --instructions it counts instead, under valgrind, the instructions a
+key costs each program (the same on every run), and with --check fails
+where number-tool's are more than the given ratio to the floor's.
+
+Usage: typing.py NUMBER_TOOL MINIMAL_WINDOW TYPING_LATENCY [--orca]
+                 [--rounds N] [--lang LOCALE] [--instructions [--check RATIO]]
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "app", "qt"))
+from screen_reader_test import Failure, Session, wait_for  # noqa: E402
+
+# Forty keys a round: a number typed and erased, four times, each key on a
+# field that already holds a number, as when one is typed.
+KEYS = (["1", "2", "3", "4", "5"] + ["BackSpace"] * 5) * 4
+
+
+def percentile(values, fraction):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(fraction * len(ordered)))]
+
+
+def type_into(session, command, latency):
+    """Starts the program, types the keys into it, stops it; the first and
+    last damage of each key, in milliseconds."""
+    process = session.start(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = wait_for(lambda: session.xdotool("search", "--onlyvisible", "--pid", str(process.pid)).split(),
+                          "the window")[0]
+        session.xdotool("windowfocus", "--sync", window)
+        # A first key for the window's own first-time work, not timed.
+        session.run([latency, window, "0", "BackSpace"])
+        lines = session.run([latency, window, *KEYS]).splitlines()
+        times = [tuple(float(n) for n in line.split()) for line in lines if "none" not in line]
+        if len(times) != len(KEYS):
+            raise Failure(f"{len(KEYS) - len(times)} keys went unanswered by {command[0]}")
+        return times
+    finally:
+        process.terminate()
+        process.wait(timeout=10)
+        session.processes.remove(process)
+
+
+def instructions_per_key(session, command, latency):
+    """The instructions the program runs for the keys, counted by valgrind
+    from the first key to the last repaint (callgrind counts the same on
+    every run), divided by the number of keys."""
+    output = os.path.join(session.folder, "callgrind.out")
+    process = session.start(["valgrind", "--tool=callgrind", "--instr-atstart=no", f"--callgrind-out-file={output}",
+                             *command], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = wait_for(lambda: session.xdotool("search", "--onlyvisible", "--pid", str(process.pid)).split(),
+                          "the window", seconds=60)[0]
+        session.xdotool("windowfocus", "--sync", window)
+        session.run([latency, window, "0", "BackSpace"])
+        session.run(["callgrind_control", "--instr=on", str(process.pid)])
+        session.run([latency, window, *KEYS])
+        session.run(["callgrind_control", "--instr=off", str(process.pid)])
+    finally:
+        process.terminate()
+        process.wait(timeout=60)
+        session.processes.remove(process)
+    with open(output) as counts:
+        totals = [int(line.split()[1]) for line in counts if line.startswith("totals:")]
+    if not totals or totals[-1] == 0:
+        raise Failure(f"callgrind counted nothing for {command[0]}")
+    return totals[-1] / len(KEYS)
+
+
+def measure(session, programs, rounds, latency):
+    times = {name: [] for name in programs}
+    names = list(programs)
+    for round_number in range(rounds):
+        for offset in range(len(names)):
+            name = names[(round_number + offset) % len(names)]
+            times[name] += type_into(session, programs[name], latency)
+    return times
+
+
+def report(title, times, floor):
+    print(title)
+    print(f"{'program':24} {'first damage':>20} {'last damage':>20} {'÷ floor (median)':>18}")
+    floor_first = statistics.median(t[0] for t in times[floor])
+    floor_last = statistics.median(t[1] for t in times[floor])
+    for name, samples in times.items():
+        first = [t[0] for t in samples]
+        last = [t[1] for t in samples]
+        print(f"{name:24} {statistics.median(first):7.2f} ms p95 {percentile(first, 0.95):5.2f} "
+              f"{statistics.median(last):7.2f} ms p95 {percentile(last, 0.95):5.2f} "
+              f"{statistics.median(first) / floor_first:8.2f} {statistics.median(last) / floor_last:6.2f}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("number_tool")
+    parser.add_argument("minimal_window")
+    parser.add_argument("typing_latency")
+    parser.add_argument("--orca", action="store_true", help="also with the real Orca listening")
+    parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--before", metavar="NUMBER_TOOL", help="another build of number-tool to compare, such as "
+                                                               "one of an earlier commit")
+    parser.add_argument("--lang", default="C.UTF-8")
+    parser.add_argument("--instructions", action="store_true",
+                        help="count the instructions a key costs instead, under valgrind")
+    parser.add_argument("--check", type=float, metavar="RATIO",
+                        help="with --instructions, fail where number-tool's count is more than RATIO times the floor's")
+    arguments = parser.parse_args()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    programs = {"floor window": [os.path.abspath(arguments.minimal_window), "widgets"],
+                "number-tool": [os.path.abspath(arguments.number_tool)]}
+    if arguments.before:
+        programs["number-tool before"] = [os.path.abspath(arguments.before)]
+    latency = os.path.abspath(arguments.typing_latency)
+    failures = []
+    for with_orca in (False, True) if arguments.orca else (False,):
+        folder = tempfile.mkdtemp(prefix="number-tool-typing-")
+        session = Session(folder, None)
+        session.env["LANG"] = arguments.lang
+        try:
+            session.start_x()
+            if with_orca:
+                session.start_bus()
+                session.start_speech()
+                session.start_orca()
+            if arguments.instructions:
+                counts = {name: instructions_per_key(session, command, latency) for name, command in programs.items()}
+                for name, count in counts.items():
+                    print(f"{name:24} {count:12.0f} instructions a key, {count / counts['floor window']:.3f} × the floor"
+                          f", {arguments.lang}{', Orca listening' if with_orca else ''}")
+                ratio = counts["number-tool"] / counts["floor window"]
+                if arguments.check is not None and ratio > arguments.check:
+                    failures.append(f"a key costs number-tool {ratio:.3f} times the floor's instructions, more than "
+                                    f"{arguments.check}")
+                continue
+            times = measure(session, programs, arguments.rounds, latency)
+            report(f"Typing, {len(KEYS)} keys × {arguments.rounds} rounds, {arguments.lang}"
+                   f"{', Orca listening' if with_orca else ''}:", times, "floor window")
+        except Failure as failure:
+            failures.append(str(failure))
+        finally:
+            left = session.end()
+            if left:
+                failures.append(left)
+        shutil.rmtree(folder, ignore_errors=True)
+    for failure in failures:
+        print("FAILED:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
