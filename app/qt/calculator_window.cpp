@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {

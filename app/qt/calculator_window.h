@@ -4,7 +4,8 @@
 // controls to the one Controller and routes the widgets' events to it. It
 // makes no decision of its own; every behaviour is the Controller's, but for
 // what belongs to the widgets: the keyboard focus after a press, Escape,
-// which clears the entry field, and copying the answer.
+// which clears the entry field, copying the answer, and the window's
+// smallest size, which grows with longer captions and larger text.
 
 #include "app/controller.h"
 #include "app/qt/announcer.h"
