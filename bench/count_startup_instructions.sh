@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Counts the instructions from launch until the event loop starts (valgrind's
-# callgrind, which counts the same on every run), under a private Xvfb: for
+# callgrind; the least of three runs), under a private Xvfb: for
 # number-tool and the widgets window in the C locale, and for number-tool in
 # each locale given (German unless told). Prints each count and its ratio.
 # With --check, fails when number-tool's count in C is more than 1.03 times
@@ -47,8 +47,23 @@ instructions() {
     awk '/^summary:/ { print $2 }' "$scratch/$name.$pid.1"
 }
 
-c=$(instructions c C "$number_tool")
-widgets=$(instructions widgets C "$minimal_window" widgets)
+# least NAME LANG COMMAND...: the least count of three runs. A run counts a
+# few hundred thousand instructions more when the X server or the session
+# answers at another moment, never fewer than the program's own work.
+least() {
+    local name=$1 lang=$2 run count least=
+    shift 2
+    for run in 1 2 3; do
+        count=$(instructions "$name-$run" "$lang" "$@")
+        if [ -z "$least" ] || [ "$count" -lt "$least" ]; then
+            least=$count
+        fi
+    done
+    echo "$least"
+}
+
+c=$(least c C "$number_tool")
+widgets=$(least widgets C "$minimal_window" widgets)
 status=0
 # report NAME COUNT BASE BASE_NAME LIMIT
 report() {
@@ -59,7 +74,7 @@ report() {
 }
 report "number-tool, C" "$c" "$widgets" "the widgets window" 1.03
 for locale in "${locales[@]}"; do
-    report "number-tool, $locale" "$(instructions "$locale" "$locale" "$number_tool")" "$c" "number-tool in C" 1.02
+    report "number-tool, $locale" "$(least "$locale" "$locale" "$number_tool")" "$c" "number-tool in C" 1.02
 done
 if $check && [ "$status" -ne 0 ]; then
     echo "Start-up costs more than its bound." >&2
