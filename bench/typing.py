@@ -40,10 +40,16 @@ def percentile(values, fraction):
     return ordered[min(len(ordered) - 1, int(fraction * len(ordered)))]
 
 
-def type_into(session, command, latency):
+def in_locale(lang, command):
+    """The command run in the locale, which Orca and speech-dispatcher, run
+    in the session's own, do not share."""
+    return ["env", f"LANG={lang}", *command]
+
+
+def type_into(session, command, latency, lang):
     """Starts the program, types the keys into it, stops it; the first and
     last damage of each key, in milliseconds."""
-    process = session.start(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = session.start(in_locale(lang, command), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         window = wait_for(lambda: session.xdotool("search", "--onlyvisible", "--pid", str(process.pid)).split(),
                           "the window")[0]
@@ -61,13 +67,14 @@ def type_into(session, command, latency):
         session.processes.remove(process)
 
 
-def instructions_per_key(session, command, latency):
+def instructions_per_key(session, command, latency, lang):
     """The instructions the program runs for the keys, counted by valgrind
     from the first key to the last repaint (callgrind counts the same on
     every run), divided by the number of keys."""
     output = os.path.join(session.folder, "callgrind.out")
-    process = session.start(["valgrind", "--tool=callgrind", "--instr-atstart=no", f"--callgrind-out-file={output}",
-                             *command], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = session.start(in_locale(lang, ["valgrind", "--tool=callgrind", "--instr-atstart=no",
+                                             f"--callgrind-out-file={output}", *command]),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         window = wait_for(lambda: session.xdotool("search", "--onlyvisible", "--pid", str(process.pid)).split(),
                           "the window", seconds=60)[0]
@@ -87,13 +94,13 @@ def instructions_per_key(session, command, latency):
     return totals[-1] / len(KEYS)
 
 
-def measure(session, programs, rounds, latency):
+def measure(session, programs, rounds, latency, lang):
     times = {name: [] for name in programs}
     names = list(programs)
     for round_number in range(rounds):
         for offset in range(len(names)):
             name = names[(round_number + offset) % len(names)]
-            times[name] += type_into(session, programs[name], latency)
+            times[name] += type_into(session, programs[name], latency, lang)
     return times
 
 
@@ -135,7 +142,6 @@ def main():
     for with_orca in (False, True) if arguments.orca else (False,):
         folder = tempfile.mkdtemp(prefix="number-tool-typing-")
         session = Session(folder, None)
-        session.env["LANG"] = arguments.lang
         try:
             session.start_x()
             if with_orca:
@@ -143,7 +149,8 @@ def main():
                 session.start_speech()
                 session.start_orca()
             if arguments.instructions:
-                counts = {name: instructions_per_key(session, command, latency) for name, command in programs.items()}
+                counts = {name: instructions_per_key(session, command, latency, arguments.lang)
+                          for name, command in programs.items()}
                 for name, count in counts.items():
                     print(f"{name:24} {count:12.0f} instructions a key, {count / counts['floor window']:.3f} × the floor"
                           f", {arguments.lang}{', Orca listening' if with_orca else ''}")
@@ -152,7 +159,7 @@ def main():
                     failures.append(f"a key costs number-tool {ratio:.3f} times the floor's instructions, more than "
                                     f"{arguments.check}")
                 continue
-            times = measure(session, programs, arguments.rounds, latency)
+            times = measure(session, programs, arguments.rounds, latency, arguments.lang)
             report(f"Typing, {len(KEYS)} keys × {arguments.rounds} rounds, {arguments.lang}"
                    f"{', Orca listening' if with_orca else ''}:", times, "floor window")
         except Failure as failure:
