@@ -219,13 +219,24 @@ def portal_says(session, namespace, key):
         return ""
 
 
-def start_program(session):
+def launch(session):
+    """Starts number-tool, its output kept in the session's folder."""
     log = open(os.path.join(session.folder, "number-tool.log"), "a")
     process = session.start([session.number_tool], stdout=log, stderr=log)
     log.close()
+    return process
+
+
+def window_controls(session):
+    """The window's controls, once it is on the accessibility bus."""
     controls = Controls(session)
     wait_for(lambda: ("push button", "Factor") in controls.boxes(), "the window on the accessibility bus")
-    return process, controls
+    return controls
+
+
+def start_program(session):
+    process = launch(session)
+    return process, window_controls(session)
 
 
 def focus_window(session):
@@ -256,16 +267,12 @@ def first_frames(session, seconds=1.5):
     """Starts number-tool and takes screenshots as fast as they come for a
     while: the colours of the window's corner in each, from before the
     window is mapped (the root window's) to its own."""
-    log = open(os.path.join(session.folder, "number-tool.log"), "a")
-    process = session.start([session.number_tool], stdout=log, stderr=log)
-    log.close()
+    process = launch(session)
     corners = []
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         corners.append(Screenshot(session).pixel(*WINDOW_CORNER))
-    controls = Controls(session)
-    wait_for(lambda: ("push button", "Factor") in controls.boxes(), "the window on the accessibility bus")
-    return process, controls, corners
+    return process, window_controls(session), corners
 
 
 def measure_style(check, session, style):
