@@ -15,7 +15,8 @@ key costs each program (the same on every run), and with --check fails
 where number-tool's are more than the given ratio to the floor's.
 
 Usage: typing.py NUMBER_TOOL MINIMAL_WINDOW TYPING_LATENCY [--orca]
-                 [--rounds N] [--lang LOCALE] [--instructions [--check RATIO]]
+                 [--rounds N] [--lang LOCALE]
+                 [--instructions [--check RATIO] [--profiles FOLDER]]
 """
 
 import argparse
@@ -67,11 +68,12 @@ def type_into(session, command, latency, lang):
         session.processes.remove(process)
 
 
-def instructions_per_key(session, command, latency, lang):
+def instructions_per_key(session, command, latency, lang, profile=None):
     """The instructions the program runs for the keys, counted by valgrind
     from the first key to the last repaint (callgrind counts the same on
-    every run), divided by the number of keys."""
-    output = os.path.join(session.folder, "callgrind.out")
+    every run), divided by the number of keys. With a profile path, the
+    callgrind profile is kept there, for callgrind_annotate."""
+    output = profile or os.path.join(session.folder, "callgrind.out")
     process = session.start(in_locale(lang, ["valgrind", "--tool=callgrind", "--instr-atstart=no",
                                              f"--callgrind-out-file={output}", *command]),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -92,6 +94,14 @@ def instructions_per_key(session, command, latency, lang):
     if not totals or totals[-1] == 0:
         raise Failure(f"callgrind counted nothing for {command[0]}")
     return totals[-1] / len(KEYS)
+
+
+def profile_path(folder, name, with_orca):
+    if folder is None:
+        return None
+    os.makedirs(folder, exist_ok=True)
+    suffix = "-orca" if with_orca else ""
+    return os.path.abspath(os.path.join(folder, f"callgrind.{name.replace(' ', '-')}{suffix}"))
 
 
 def measure(session, programs, rounds, latency, lang):
@@ -131,6 +141,8 @@ def main():
                         help="count the instructions a key costs instead, under valgrind")
     parser.add_argument("--check", type=float, metavar="RATIO",
                         help="with --instructions, fail where number-tool's count is more than RATIO times the floor's")
+    parser.add_argument("--profiles", metavar="FOLDER",
+                        help="with --instructions, keep each program's callgrind profile in FOLDER")
     arguments = parser.parse_args()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     programs = {"floor window": [os.path.abspath(arguments.minimal_window), "widgets"],
@@ -149,7 +161,8 @@ def main():
                 session.start_speech()
                 session.start_orca()
             if arguments.instructions:
-                counts = {name: instructions_per_key(session, command, latency, arguments.lang)
+                counts = {name: instructions_per_key(session, command, latency, arguments.lang,
+                                                     profile_path(arguments.profiles, name, with_orca))
                           for name, command in programs.items()}
                 for name, count in counts.items():
                     print(f"{name:24} {count:12.0f} instructions a key, {count / counts['floor window']:.3f} × the floor"

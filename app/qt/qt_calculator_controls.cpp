@@ -108,6 +108,16 @@ void QtTextField::setPlaceholderString(const std::string& placeholder)
     }
 }
 
+void QtPushButton::setToolTip(const std::string& toolTip)
+{
+    // Every keystroke sets the tool tips, most often to what they already
+    // say; Qt would send each button a change event all the same.
+    const QString text = QString::fromStdString(toolTip);
+    if (_button->toolTip() != text) {
+        _button->setToolTip(text);
+    }
+}
+
 void QtTextView::setString(const std::string& text)
 {
     const QString answer = QString::fromStdString(text);

@@ -58,7 +58,7 @@ public:
     explicit QtPushButton(QAbstractButton* button) : _button(button) {}
 
     void setEnabled(bool enabled) override { _button->setEnabled(enabled); }
-    void setToolTip(const std::string& toolTip) override { _button->setToolTip(QString::fromStdString(toolTip)); }
+    void setToolTip(const std::string& toolTip) override;
 
 private:
     QAbstractButton* _button;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -72,6 +73,40 @@ TEST_F(CalculatorWindowTest, ButtonsFollowEveryKeystroke)
     EXPECT_FALSE(factor->isEnabled());
     EXPECT_TRUE(asFraction->isEnabled());
     EXPECT_EQ(asFraction->toolTip(), "Find fractional representation of number.");
+}
+
+// A key that leaves a button's tool tip as it was sends the button no
+// change: each key sets all four, and that work is what typing waits for.
+TEST_F(CalculatorWindowTest, AToolTipChangesOnlyWhenItsTextDoes)
+{
+    class ToolTipChanges : public QObject {
+    public:
+        int count = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            count += event->type() == QEvent::ToolTipChange ? 1 : 0;
+            return QObject::eventFilter(watched, event);
+        }
+    };
+    const struct {
+        const char* keys;
+        int changes;
+    } rows[] = {
+        {"7", 4},   // from "not filled" to "an integer": every button
+        {"23", 0},  // still an integer
+        {".", 0},   // "723." is still read as an integer
+        {"5", 4},   // not an integer any more
+        {"1", 0},
+    };
+    ToolTipChanges changes;
+    for (QPushButton* button : buttons()) {
+        button->installEventFilter(&changes);
+    }
+    for (const auto& row : rows) {
+        changes.count = 0;
+        QTest::keyClicks(input, row.keys);
+        EXPECT_EQ(changes.count, row.changes) << "typing " << row.keys;
+    }
 }
 
 TEST_F(CalculatorWindowTest, PressingAButtonShowsTheAnswer)
