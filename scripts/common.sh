@@ -52,7 +52,48 @@ ensure_packages() {
     "${sudo[@]}" apt-get update -q
     # Recommended packages are left out: they would double what is installed
     # (desktop services, drivers, toolkits) and nothing here needs them.
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    local log status
+    log=$(mktemp)
+    # APT's account is shown as it goes and kept; its exit status too,
+    # whatever the caller's shell options make of a pipeline's.
+    { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        "${missing[@]}" 2>&1 && echo 0 >"$log.status" || echo $? >"$log.status"; } | tee "$log"
+    status=$(cat "$log.status")
+    if [ "$status" -ne 0 ]; then
+        # A release in the making (Debian testing) may lack a package or
+        # hold one that cannot be installed for a day: which, and why, in
+        # one line after APT's own account.
+        echo "$(release_name) cannot install what the tests need: $(install_failure "$log" "${missing[@]}")" >&2
+    fi
+    rm -f "$log" "$log.status"
+    return "$status"
+}
+
+# release_name: "Debian forky", say, from the system's os-release.
+release_name() {
+    # shellcheck source=/dev/null
+    (. /etc/os-release && echo "${NAME%% *} ${VERSION_CODENAME:-$VERSION_ID}")
+}
+
+# install_failure LOG PACKAGE...: the first reason APT gave in LOG for not
+# installing, as "package: reason"; when the log names none, APT is asked
+# again with a dry run, which tells a package's unmet dependencies.
+install_failure() {
+    local log=$1
+    shift
+    local reason
+    reason=$(sed -n \
+        -e "s/^E: Unable to locate package \(.*\)/\1: not in the archive/p" \
+        -e "s/^E: Package '\(.*\)' has no installation candidate/\1: no version of it can be installed/p" \
+        -e 's/^ \([^ ]*\) : \(Depends\|PreDepends\|Breaks\|Conflicts\): \(.*\)/\1: \2: \3/p' \
+        -e 's|^E: Failed to fetch .*/\([^/_]*\)_[^/]*\.deb *\(.*\)|\1: its file could not be fetched (\2)|p' \
+        "$log" | head -n 1)
+    if [ -z "$reason" ]; then
+        reason=$(apt-get install -s -q --no-install-recommends "$@" 2>&1 | sed -n \
+            -e 's/^ \([^ ]*\) : \(Depends\|PreDepends\|Breaks\|Conflicts\): \(.*\)/\1: \2: \3/p' \
+            -e 's/^E: \(.*\)/\1/p' | head -n 1)
+    fi
+    echo "${reason:-APT gave no reason; its output is above}"
 }
 
 # debian_build_flags: the CMake arguments that build with Debian's release
