@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # scripts/test-in-debian.sh [SUITE]: runs the README's test command in a
-# minimal Debian system of that release (default trixie, Debian 13), made
-# with debootstrap under build/debian-SUITE and reused while it is there,
-# from the Debian archive this machine's APT sources name (or
-# NUMBER_TOOL_DEBIAN_MIRROR). A clean clone of the committed checkout is
-# copied into root's home there, a folder only root may enter, so the run
-# sees no build tree or package that this machine has, and proves that the
-# test command works from such a folder. Then the Debian package that
-# run built is installed with apt-get on a fresh copy of the minimal system,
-# as a user would, its window opened under Xvfb, and the package removed:
-# nothing it brought may be left (as Debian's piuparts checks). What it
-# mounts it always unmounts, on failure and interrupt too.
+# minimal Debian system of that release (default trixie, Debian 13; testing
+# for the next one), made with debootstrap under build/debian-SUITE and
+# reused while it is there, from the Debian archive this machine's APT
+# sources name (or NUMBER_TOOL_DEBIAN_MIRROR). A clean clone of the
+# committed checkout is copied into root's home there, a folder only root
+# may enter, so the run sees no build tree or package that this machine has,
+# and proves that the test command works from such a folder. Then the Debian
+# package that run built is installed with apt-get on a fresh copy of the
+# minimal system, as a user would, its window opened under Xvfb, and the
+# package removed: nothing it brought may be left (as Debian's piuparts
+# checks). What it mounts it always unmounts, on failure and interrupt too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -87,6 +87,30 @@ mount_system() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# mind_release_validity ROOT: Debian's archive may serve the Release file of
+# testing (or unstable) past the date it says it is valid until, as a
+# snapshot of the archive always does, and APT then refuses to update from
+# it. For those suites alone APT in that system is then told not to check
+# the date, and the run says so; a stable system's Release must be valid.
+validity_conf=/etc/apt/apt.conf.d/99number-tool-release-validity
+mind_release_validity() {
+    local system=$1 output
+    case $suite in
+        testing | unstable | sid) ;;
+        *) return 0 ;;
+    esac
+    "${as_root[@]}" rm -f "$system$validity_conf"
+    output=$("${as_root[@]}" chroot "$system" apt-get update -q 2>&1) && return 0
+    if ! grep -q 'is expired' <<<"$output"; then
+        echo "$output" >&2
+        echo "Debian $suite: APT cannot read the archive (above)." >&2
+        return 1
+    fi
+    echo 'Acquire::Check-Valid-Until "false";' | "${as_root[@]}" tee "$system$validity_conf" >/dev/null
+    echo "Debian $suite: the archive's Release file is past its validity date" \
+        "($(grep -o 'invalid since [^)]*' <<<"$output" | head -n 1)); APT in this $suite system does not check it."
+}
+
 # A system left half made by an interrupted run is made again.
 if [ ! -e "$root/.number-tool-complete" ]; then
     echo "== Making a minimal Debian $suite in $root"
@@ -103,6 +127,7 @@ if [ ! -e "$base" ]; then
 fi
 
 mount_system "$root"
+mind_release_validity "$root"
 
 echo "== A clean clone of $(git rev-parse --short HEAD) into Debian $suite, in /root"
 "${as_root[@]}" rm -rf "$root/root/number-tool"
@@ -126,6 +151,9 @@ echo "== Installing the package on a fresh Debian $suite, opening its window, re
 "${as_root[@]}" mkdir -p "$fresh"
 "${as_root[@]}" tar -C "$fresh" -xf "$base"
 mount_system "$fresh"
+if [ -e "$root$validity_conf" ]; then
+    "${as_root[@]}" cp "$root$validity_conf" "$fresh$validity_conf"
+fi
 "${as_root[@]}" cp "$root"/root/number-tool/build/package/number-tool_*.deb "$fresh/tmp/"
 "${as_root[@]}" cp scripts/install-check.sh "$fresh/tmp/"
 "${as_root[@]}" chroot "$fresh" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
