@@ -101,11 +101,14 @@ namespace Appearance {
 Style styleFor(const DesktopSettings& settings)
 {
     Style style;
-    if (settings.colorScheme == 1U) {
+    if (settings.toolkitColorScheme) {
+        style.scheme = *settings.toolkitColorScheme;
+    } else if (settings.colorScheme == 1U) {
         style.scheme = ColorScheme::Dark;
     }
-    const bool high = settings.contrast ? *settings.contrast == 1U : settings.gnomeHighContrast.value_or(false);
-    if (high) {
+    const bool portalHigh =
+        settings.contrast ? *settings.contrast == 1U : settings.gnomeHighContrast.value_or(false);
+    if (portalHigh || settings.toolkitContrast == Contrast::High) {
         style.contrast = Contrast::High;
     }
     return style;

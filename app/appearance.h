@@ -34,6 +34,13 @@ struct DesktopSettings {
     std::optional<bool> gnomeHighContrast = std::nullopt;
     // GNOME's Large Text: a factor for every font, 1.25 when on.
     std::optional<double> textScalingFactor = std::nullopt;
+    // What the toolkit itself tells of the desktop (Qt from 6.10, on every
+    // desktop it knows), absent where it cannot tell. Its light or dark
+    // stands over the portal's preference, and its high contrast over the
+    // portal's contrast; where it says no preference, which it also says
+    // when it cannot tell, the portal's contrast stands.
+    std::optional<ColorScheme> toolkitColorScheme = std::nullopt;
+    std::optional<Contrast> toolkitContrast = std::nullopt;
 
     friend bool operator==(const DesktopSettings&, const DesktopSettings&) = default;
 };

@@ -191,8 +191,7 @@ int runApplication(int argc, char** argv)
     PortalSettings settings;
     if (appearance.dresses()) {
         settings.read(std::chrono::milliseconds(100));
-        appearance.apply(settings.current());
-        QObject::connect(&settings, &PortalSettings::changed, [&] { appearance.apply(settings.current()); });
+        appearance.follow(settings);
     }
 
     CalculatorWindow window(catalog);

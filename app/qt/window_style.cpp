@@ -1,5 +1,7 @@
 #include "app/qt/window_style.h"
 
+#include "app/qt/portal_settings.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -7,7 +9,12 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
+#include <QStyleHints>
 #include <QStyleOption>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+#include <QAccessibilityHints>
+#endif
 
 namespace {
 
@@ -161,6 +168,27 @@ void WindowStyle::drawFieldFrame(const QStyleOption* option, QPainter* painter, 
     painter->restore();
 }
 
+Appearance::DesktopSettings withToolkitPreferences(Appearance::DesktopSettings settings)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    switch (hints->colorScheme()) {
+    case Qt::ColorScheme::Dark:
+        settings.toolkitColorScheme = Appearance::ColorScheme::Dark;
+        break;
+    case Qt::ColorScheme::Light:
+        settings.toolkitColorScheme = Appearance::ColorScheme::Light;
+        break;
+    case Qt::ColorScheme::Unknown:
+        break;
+    }
+    settings.toolkitContrast = hints->accessibility()->contrastPreference() == Qt::ContrastPreference::HighContrast
+                                   ? Appearance::Contrast::High
+                                   : Appearance::Contrast::Normal;
+#endif
+    return settings;
+}
+
 WindowAppearance::WindowAppearance(QApplication& application)
     : _font(QGuiApplication::font()), _scalesText(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
 {
@@ -194,4 +222,17 @@ void WindowAppearance::apply(const Appearance::DesktopSettings& settings)
             QApplication::setFont(scaled);
         }
     }
+}
+
+void WindowAppearance::follow(const PortalSettings& settings)
+{
+    const auto applyCurrent = [this, &settings] { apply(withToolkitPreferences(settings.current())); };
+    applyCurrent();
+    QObject::connect(&settings, &PortalSettings::changed, &settings, applyCurrent);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    QObject::connect(hints, &QStyleHints::colorSchemeChanged, &settings, applyCurrent);
+    QObject::connect(hints->accessibility(), &QAccessibilityHints::contrastPreferenceChanged, &settings,
+                     applyCurrent);
+#endif
 }

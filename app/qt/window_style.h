@@ -15,7 +15,12 @@
 #include <QPalette>
 #include <QProxyStyle>
 
+class PortalSettings;
 class QApplication;
+
+// The settings with what Qt itself tells of the desktop's light or dark and
+// contrast preferences, from Qt 6.10; as they are with older Qt.
+Appearance::DesktopSettings withToolkitPreferences(Appearance::DesktopSettings settings);
 
 // The colours as Qt's palette roles, in every colour group.
 QPalette paletteFor(const Appearance::Colours& colours);
@@ -51,6 +56,9 @@ public:
     explicit WindowAppearance(QApplication& application);
 
     void apply(const Appearance::DesktopSettings& settings);
+    // Applies the portal's settings, with Qt's own preferences over them,
+    // now and whenever either changes, for as long as the settings live.
+    void follow(const PortalSettings& settings);
 
     // Whether Qt's Fusion was the style, so that this dresses the window.
     bool dresses() const { return _style != nullptr; }

@@ -35,6 +35,19 @@ TEST(Appearance, FollowsTheDesktopsPreferences)
         {"GNOME's high contrast off", {.gnomeHighContrast = false}, lightStyle},
         // Where it has one, that one.
         {"contrast over GNOME's", {.contrast = 0U, .gnomeHighContrast = true}, lightStyle},
+        // The toolkit's light or dark over the portal's; where it cannot
+        // tell, the portal's.
+        {"the toolkit's dark", {.colorScheme = 2U, .toolkitColorScheme = ColorScheme::Dark}, darkStyle},
+        {"the toolkit's light", {.colorScheme = 1U, .toolkitColorScheme = ColorScheme::Light}, lightStyle},
+        {"the toolkit cannot tell", {.colorScheme = 1U}, darkStyle},
+        // Its high contrast over the portal's; its "no preference" may mean
+        // it cannot tell, so the portal's high contrast stands.
+        {"the toolkit's high contrast",
+         {.contrast = 0U, .toolkitColorScheme = ColorScheme::Dark, .toolkitContrast = Contrast::High},
+         highContrastDark},
+        {"the toolkit without preference", {.contrast = 1U, .toolkitContrast = Contrast::Normal}, highContrastLight},
+        {"GNOME's switch beside the toolkit", {.gnomeHighContrast = true, .toolkitContrast = Contrast::Normal},
+         highContrastLight},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(styleFor(row.settings), row.style) << row.name;
