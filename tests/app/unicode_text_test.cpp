@@ -87,7 +87,7 @@ TEST(UnicodeText, ReadsASequenceCutShortByTheEndOfTheTextAsMalformed)
 TEST(UnicodeText, ReadsTheTenDigitsOfEveryScriptAndNothingElse)
 {
     // The zero of every run of decimal digits (general category Nd) as of
-    // Unicode 15.1.
+    // Unicode 17.0.
     struct Run {
         const char* script;
         char32_t zero;
@@ -132,6 +132,7 @@ TEST(UnicodeText, ReadsTheTenDigitsOfEveryScriptAndNothingElse)
         {"Fullwidth", U'\uFF10'},
         {"Osmanya", U'\U000104A0'},
         {"Hanifi Rohingya", U'\U00010D30'},
+        {"Garay", U'\U00010D40'},
         {"Brahmi", U'\U00011066'},
         {"Sora Sompeng", U'\U000110F0'},
         {"Chakma", U'\U00011136'},
@@ -141,16 +142,23 @@ TEST(UnicodeText, ReadsTheTenDigitsOfEveryScriptAndNothingElse)
         {"Tirhuta", U'\U000114D0'},
         {"Modi", U'\U00011650'},
         {"Takri", U'\U000116C0'},
+        {"Myanmar Pao", U'\U000116D0'},
+        {"Myanmar Eastern Pwo Karen", U'\U000116DA'},
         {"Ahom", U'\U00011730'},
         {"Warang Citi", U'\U000118E0'},
         {"Dives Akuru", U'\U00011950'},
+        {"Sunuwar", U'\U00011BF0'},
         {"Bhaiksuki", U'\U00011C50'},
         {"Masaram Gondi", U'\U00011D50'},
         {"Gunjala Gondi", U'\U00011DA0'},
+        {"Tolong Siki", U'\U00011DE0'},
         {"Kawi", U'\U00011F50'},
+        {"Gurung Khema", U'\U00016130'},
         {"Mro", U'\U00016A60'},
         {"Tangsa", U'\U00016AC0'},
         {"Pahawh Hmong", U'\U00016B50'},
+        {"Kirat Rai", U'\U00016D70'},
+        {"Outlined", U'\U0001CCF0'},
         {"Mathematical Bold", U'\U0001D7CE'},
         {"Mathematical Double-Struck", U'\U0001D7D8'},
         {"Mathematical Sans-Serif", U'\U0001D7E2'},
@@ -159,6 +167,7 @@ TEST(UnicodeText, ReadsTheTenDigitsOfEveryScriptAndNothingElse)
         {"Nyiakeng Puachue Hmong", U'\U0001E140'},
         {"Wancho", U'\U0001E2F0'},
         {"Nag Mundari", U'\U0001E4F0'},
+        {"Ol Onal", U'\U0001E5F1'},
         {"Adlam", U'\U0001E950'},
         {"Segmented", U'\U0001FBF0'},
     };
