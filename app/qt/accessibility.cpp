@@ -10,10 +10,19 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QVariant>
+#include <QtGlobal>
 
 #include <algorithm>
 
 namespace {
+
+// The base Qt's own accessible widgets build on: from Qt 6.10 it adds the
+// attributes interface, which tells the widget's locale.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+using AccessibleWidget = QAccessibleWidgetV2;
+#else
+using AccessibleWidget = QAccessibleWidget;
+#endif
 
 // Text as one run with no attributes, read-only and without a caret, for
 // a widget whose text is one paragraph; the field adds its caret and
@@ -58,9 +67,9 @@ public:
 // The entry field as Qt's own line edit offers it, text read as one run,
 // and text written through it (by dictation, on-screen keyboards, switch
 // access, automation) going in as a paste would, through the formatter.
-class AccessibleNumberField : public QAccessibleWidget, public OneRunText, public QAccessibleEditableTextInterface {
+class AccessibleNumberField : public AccessibleWidget, public OneRunText, public QAccessibleEditableTextInterface {
 public:
-    explicit AccessibleNumberField(NumberLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText)
+    explicit AccessibleNumberField(NumberLineEdit* field) : AccessibleWidget(field, QAccessible::EditableText)
     {
         // As Qt's line edit: what these signals reach, the field controls.
         addControllingSignal(QStringLiteral("textChanged(QString)"));
@@ -72,7 +81,7 @@ public:
         if (t == QAccessible::Value) {
             return field()->text();
         }
-        return QAccessibleWidget::text(t);
+        return AccessibleWidget::text(t);
     }
     using OneRunText::text;
 
@@ -82,13 +91,13 @@ public:
             field()->replaceThroughFormatter(0, -1, text);
             return;
         }
-        QAccessibleWidget::setText(t, text);
+        AccessibleWidget::setText(t, text);
     }
 
     QAccessible::State state() const override
     {
         // As Qt's line edit says of it, read-only or not.
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = AccessibleWidget::state();
         state.editable = true;
         state.readOnly = field()->isReadOnly();
         state.selectableText = true;
@@ -103,7 +112,7 @@ public:
         if (type == QAccessible::EditableTextInterface) {
             return static_cast<QAccessibleEditableTextInterface*>(this);
         }
-        return QAccessibleWidget::interface_cast(type);
+        return AccessibleWidget::interface_cast(type);
     }
 
     QString wholeText() const override { return field()->text(); }
@@ -172,22 +181,22 @@ private:
 // (a screen reader that has just said the sentence as the focused field's
 // description passes over the name, but not the text). Otherwise it is what
 // Qt makes of a label: read-only, and an image, which a label may show.
-class AccessibleStatusLine : public QAccessibleWidget, public OneRunText, public QAccessibleImageInterface {
+class AccessibleStatusLine : public AccessibleWidget, public OneRunText, public QAccessibleImageInterface {
 public:
-    explicit AccessibleStatusLine(QLabel* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
+    explicit AccessibleStatusLine(QLabel* line) : AccessibleWidget(line, QAccessible::StatusBar) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
             return wholeText();
         }
-        return QAccessibleWidget::text(t);
+        return AccessibleWidget::text(t);
     }
     using OneRunText::text;
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = AccessibleWidget::state();
         state.readOnly = true;
         return state;
     }
@@ -200,7 +209,7 @@ public:
         if (type == QAccessible::ImageInterface) {
             return static_cast<QAccessibleImageInterface*>(this);
         }
-        return QAccessibleWidget::interface_cast(type);
+        return AccessibleWidget::interface_cast(type);
     }
 
     QString wholeText() const override { return line()->text(); }
