@@ -86,13 +86,21 @@ void QtTextField::setAccessibleDescription(const std::string& description, Telli
 {
     const QString text = QString::fromStdString(description);
     const bool changed = _control->accessibleDescription() != text;
-    if (changed) {
-        _control->setAccessibleDescription(text);
-    }
     // From Qt 6.8 the bridge sends a changed description with its text, and
     // a screen reader says it for the focused field; older bridges send it
     // without the text, which screen readers cannot say.
     constexpr bool bridgeSaysChanges = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+    if (changed) {
+        // Newer screen readers (Orca 51) keep quiet about a description too
+        // like the last one they took, and one refusal is always like
+        // another: a refusal that replaces a refusal first empties the
+        // description, which nothing says, so that it is news again.
+        if (bridgeSaysChanges && telling == Telling::Always && _telling == Telling::Always) {
+            _control->setAccessibleDescription(QString());
+        }
+        _control->setAccessibleDescription(text);
+    }
+    _telling = telling;
     const bool said = changed && bridgeSaysChanges;
     if (_announcer != nullptr && !said && (changed || telling == Telling::Always)) {
         _announcer->announce(text);

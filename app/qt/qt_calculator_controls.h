@@ -51,6 +51,8 @@ private:
     const Announcer* _announcer;
     NumberSymbols _symbols;
     mutable Readings _readings;
+    // How the description now set was to be told: Always for a refusal.
+    Telling _telling = Telling::IfChanged;
 };
 
 class QtPushButton : public PushButton {

@@ -107,6 +107,11 @@ private:
             text = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
         }
 #endif
+        // A description is told with the text it changed to.
+        if (auto* widget = qobject_cast<QWidget*>(event->object());
+            widget != nullptr && event->type() == QAccessible::DescriptionChanged) {
+            text = widget->accessibleDescription();
+        }
         // A notification says its name as it is when it shows.
         if (auto* notice = dynamic_cast<AnnouncerNotice*>(event->object());
             notice != nullptr && event->type() == QAccessible::ObjectShow) {
@@ -309,17 +314,59 @@ TEST_F(CalculatorWindowTest, EveryAnswerAndRefusalIsAnnouncedAndEveryChangedReas
     EXPECT_EQ(events.announced(), expected);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// A screen reader may say a changed description only when it is not too like
+// the one it last took (Orca 51 does), and one refusal is always like
+// another: a refusal that replaces another is told after an empty
+// description, which nothing says. Nothing else is told twice.
+TEST_F(CalculatorWindowTest, ARefusalAfterAnotherIsToldAsNews)
+{
+    const QString integer = "As Fraction is off because the number is an integer: type a decimal, such as 0.75.";
+    const QString refusal = " is not a number: only digits, one decimal separator and a leading minus can be entered.";
+    QTest::keyClicks(input, "7");
+    const AccessibilityEvents events;
+    QTest::keyClicks(input, "a");
+    QApplication::clipboard()->setText("12abc");
+    QTest::keySequence(input, QKeySequence::Paste);
+    QTest::keyClicks(input, "2");
+    std::vector<QString> told;
+    for (const auto& event : events.of(input, QAccessible::DescriptionChanged)) {
+        told.push_back(event.text);
+    }
+    const std::vector<QString> expected = {"“a”" + refusal, "", "“12abc”" + refusal, integer};
+    EXPECT_EQ(told, expected);
+    EXPECT_TRUE(events.announced().empty());
+}
+#endif
+
 // What an edit tells assistive technology: what a plain line edit tells of
-// the same edit, and besides one event for each thing that changed: a button
-// turned on or off, the field's description, the status line's sentence,
-// and, with Qt before 6.8, the notice that says the new sentence. Nothing
-// more, so that no later change can flood a screen reader.
+// the same edit, and besides what Qt tells for each thing that changed: a
+// button turned on or off (as a plain button tells it), the field's
+// description, the status line's sentence, and, with Qt before 6.8, the
+// notice that says the new sentence. Nothing more, so that no later change
+// can flood a screen reader.
 TEST_F(CalculatorWindowTest, AnEditTellsWhatAPlainFieldTellsAndWhatChangedNoMore)
 {
     QWidget plainWindow;
     auto* plain = new QLineEdit(&plainWindow);
+    auto* plainButton = new QPushButton("Plain", &plainWindow);
+    plainButton->move(0, 40);
     plainWindow.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plainWindow));
+    // What a plain button tells when it is turned off and on again: one
+    // state change each time with older Qt, two with Qt 6.11.
+    std::size_t plainButtonEvents = 0;
+    {
+        const AccessibilityEvents events;
+        plainButton->setEnabled(false);
+        plainButton->setEnabled(true);
+        for (const auto& event : events.all()) {
+            plainButtonEvents += event.object == plainButton && event.type == QAccessible::StateChanged ? 1U : 0U;
+        }
+    }
+    ASSERT_GT(plainButtonEvents, 0U);
+    ASSERT_EQ(plainButtonEvents % 2, 0U);
+    const std::size_t eventsPerButtonChange = plainButtonEvents / 2;
 
     struct Step {
         const char* name;
@@ -409,7 +456,7 @@ TEST_F(CalculatorWindowTest, AnEditTellsWhatAPlainFieldTellsAndWhatChangedNoMore
             }
         }
         EXPECT_EQ(textEvents, plainTextEvents) << step.name;
-        EXPECT_EQ(buttonEvents, changedButtons) << step.name;
+        EXPECT_EQ(buttonEvents, eventsPerButtonChange * changedButtons) << step.name;
         EXPECT_EQ(descriptionEvents, changedDescription) << step.name;
         EXPECT_EQ(reasonEvents, changedReason) << step.name;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
