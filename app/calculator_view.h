@@ -15,7 +15,9 @@ class NumberFormatter;
 // When a screen reader is told a new accessible description at once: only
 // when it differs from the one it replaces (the reasons, which change with
 // the text), or even when it is the same (a refusal, which is news each
-// time).
+// time). A view whose screen readers may not say a refusal told as a
+// description can say it without making it the description, which then
+// keeps the reasons, and say them again when they come back after it.
 enum class Telling { IfChanged, Always };
 
 class TextField {

@@ -85,24 +85,35 @@ void QtTextField::setFormatter(std::unique_ptr<NumberFormatter> formatter)
 void QtTextField::setAccessibleDescription(const std::string& description, Telling telling)
 {
     const QString text = QString::fromStdString(description);
-    const bool changed = _control->accessibleDescription() != text;
     // From Qt 6.8 the bridge sends a changed description with its text, and
-    // a screen reader says it for the focused field; older bridges send it
-    // without the text, which screen readers cannot say.
+    // a screen reader says it for the focused field. But one refusal is
+    // always like the one before, and newer screen readers (Orca 51) keep
+    // quiet about a description too like the last one: a refusal is
+    // announced instead, and the description keeps the reasons, which a
+    // refusal leaves as they were. When the line turns back from a refusal
+    // to the same reasons, they are announced again.
     constexpr bool bridgeSaysChanges = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
-    if (changed) {
-        // Newer screen readers (Orca 51) keep quiet about a description too
-        // like the last one they took, and one refusal is always like
-        // another: a refusal that replaces a refusal first empties the
-        // description, which nothing says, so that it is news again.
-        if (bridgeSaysChanges && telling == Telling::Always && _telling == Telling::Always) {
-            _control->setAccessibleDescription(QString());
+    if (bridgeSaysChanges && _announcer != nullptr) {
+        if (telling == Telling::Always) {
+            _announcer->announce(text);
+            _refusalShown = true;
+            return;
         }
+        if (_control->accessibleDescription() != text) {
+            _control->setAccessibleDescription(text);
+        } else if (_refusalShown) {
+            _announcer->announce(text);
+        }
+        _refusalShown = false;
+        return;
+    }
+    // Older bridges send a changed description without its text, which
+    // screen readers cannot say: the announcer says it.
+    const bool changed = _control->accessibleDescription() != text;
+    if (changed) {
         _control->setAccessibleDescription(text);
     }
-    _telling = telling;
-    const bool said = changed && bridgeSaysChanges;
-    if (_announcer != nullptr && !said && (changed || telling == Telling::Always)) {
+    if (_announcer != nullptr && (changed || telling == Telling::Always)) {
         _announcer->announce(text);
     }
 }

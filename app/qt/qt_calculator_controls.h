@@ -51,8 +51,9 @@ private:
     const Announcer* _announcer;
     NumberSymbols _symbols;
     mutable Readings _readings;
-    // How the description now set was to be told: Always for a refusal.
-    Telling _telling = Telling::IfChanged;
+    // Whether the last thing told was a refusal, said without becoming the
+    // description.
+    bool _refusalShown = false;
 };
 
 class QtPushButton : public PushButton {

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTimer>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,12 @@ TEST_F(CalculatorWindowTest, ARefusedPasteLeavesTheFieldAndButtonsAndSaysWhy)
             EXPECT_TRUE(factorButton->isEnabled());
             EXPECT_NE(line->text(), before);
             EXPECT_TRUE(line->text().contains("is not a number")) << line->text().toStdString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            // The refusal is announced; the description keeps the reasons.
+            EXPECT_EQ(field->accessibleDescription(), before);
+#else
             EXPECT_EQ(field->accessibleDescription(), line->text());
+#endif
         }
     }
 }

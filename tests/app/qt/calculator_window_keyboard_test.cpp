@@ -305,9 +305,10 @@ TEST_F(CalculatorWindowTest, EveryAnswerAndRefusalIsAnnouncedAndEveryChangedReas
     QTest::keyClicks(input, "2");
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Qt's bridge sends a changed description with its text, which screen
-    // readers say; only what it cannot say is announced.
-    const std::vector<QString> expected = {"Yes", "Yes", refusal};
-    EXPECT_EQ(events.of(input, QAccessible::DescriptionChanged).size(), 3U);
+    // readers say; the rest is announced: the answers, the refusals, and the
+    // reasons the line turns back to after them.
+    const std::vector<QString> expected = {"Yes", "Yes", refusal, refusal, integer};
+    EXPECT_EQ(events.of(input, QAccessible::DescriptionChanged).size(), 1U);
 #else
     const std::vector<QString> expected = {integer, "Yes", "Yes", refusal, refusal, integer};
 #endif
@@ -317,25 +318,24 @@ TEST_F(CalculatorWindowTest, EveryAnswerAndRefusalIsAnnouncedAndEveryChangedReas
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // A screen reader may say a changed description only when it is not too like
 // the one it last took (Orca 51 does), and one refusal is always like
-// another: a refusal that replaces another is told after an empty
-// description, which nothing says. Nothing else is told twice.
-TEST_F(CalculatorWindowTest, ARefusalAfterAnotherIsToldAsNews)
+// another: refusals are announced, each one, and the description keeps the
+// reasons, which are announced again when the line turns back to them.
+TEST_F(CalculatorWindowTest, EveryRefusalIsAnnouncedAndTheDescriptionKeepsTheReasons)
 {
     const QString integer = "As Fraction is off because the number is an integer: type a decimal, such as 0.75.";
     const QString refusal = " is not a number: only digits, one decimal separator and a leading minus can be entered.";
     QTest::keyClicks(input, "7");
     const AccessibilityEvents events;
     QTest::keyClicks(input, "a");
+    EXPECT_EQ(reasonLine->text(), "“a”" + refusal);
+    EXPECT_EQ(input->accessibleDescription(), integer);
     QApplication::clipboard()->setText("12abc");
     QTest::keySequence(input, QKeySequence::Paste);
     QTest::keyClicks(input, "2");
-    std::vector<QString> told;
-    for (const auto& event : events.of(input, QAccessible::DescriptionChanged)) {
-        told.push_back(event.text);
-    }
-    const std::vector<QString> expected = {"“a”" + refusal, "", "“12abc”" + refusal, integer};
-    EXPECT_EQ(told, expected);
-    EXPECT_TRUE(events.announced().empty());
+    const std::vector<QString> expected = {"“a”" + refusal, "“12abc”" + refusal, integer};
+    EXPECT_EQ(events.announced(), expected);
+    EXPECT_TRUE(events.of(input, QAccessible::DescriptionChanged).empty());
+    EXPECT_EQ(reasonLine->text(), integer);
 }
 #endif
 
