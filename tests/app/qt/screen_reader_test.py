@@ -408,9 +408,10 @@ def converse(session, listener):
 
     listener.step("Alt+N to the field, which has it", key("alt+n"))
     # Flat review: the next line (the buttons), the next (the reason line),
-    # then the item there, which is the whole line.
+    # then that line again. (Orca 51 reads a text's word as the current
+    # item, and under XTest takes no Insert for its modifier.)
     listener.step("Flat review down to the reason line", key("KP_Page_Up", "KP_Page_Up")).once("“12abc” " + REFUSAL)
-    listener.step("Flat review reads the item there", key("KP_Begin")).once("“12abc” " + REFUSAL)
+    listener.step("Flat review reads the line again", key("KP_Up")).once("“12abc” " + REFUSAL)
     listener.step("Leave flat review", key("KP_Subtract"))
 
     listener.step("Select all and type 0.75", key("ctrl+a"), typed("0.75")).once(NOT_INTEGER)
