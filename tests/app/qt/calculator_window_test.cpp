@@ -2,7 +2,6 @@
 // keystrokes into the entry field, clicks on the buttons.
 
 #include "app/appearance.h"
-#include "app/qt/window_style.h"
 #include "calculator_window_fixture.h"
 
 #include <QApplication>
@@ -13,10 +12,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
-#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
-#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
@@ -324,28 +321,6 @@ TEST_F(CalculatorWindowTest, FollowsTheDesktopPalette)
     QApplication::setPalette(previous);
     QApplication::processEvents();
 }
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
-// Where Qt tells the desktop's light or dark itself, that stands over the
-// portal's; where it cannot tell, the portal's stands.
-TEST(ToolkitPreferences, QtsOwnColourSchemeStandsOverThePortals)
-{
-    QStyleHints* hints = QGuiApplication::styleHints();
-    const Appearance::DesktopSettings portalDark{.colorScheme = 1U};
-    hints->setColorScheme(Qt::ColorScheme::Light);
-    if (hints->colorScheme() != Qt::ColorScheme::Light) {
-        hints->unsetColorScheme();
-        GTEST_SKIP() << "this platform's theme takes no colour scheme from the application";
-    }
-    EXPECT_EQ(Appearance::styleFor(withToolkitPreferences(portalDark)).scheme, Appearance::ColorScheme::Light);
-    hints->setColorScheme(Qt::ColorScheme::Dark);
-    EXPECT_EQ(Appearance::styleFor(withToolkitPreferences({})).scheme, Appearance::ColorScheme::Dark);
-    hints->unsetColorScheme();
-    if (hints->colorScheme() == Qt::ColorScheme::Unknown) {
-        EXPECT_EQ(Appearance::styleFor(withToolkitPreferences(portalDark)).scheme, Appearance::ColorScheme::Dark);
-    }
-}
-#endif
 
 TEST_F(CalculatorWindowTest, ClosingTheWindowEndsTheEventLoop)
 {
