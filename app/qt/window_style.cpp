@@ -33,6 +33,29 @@ constexpr qreal cornerRadius = 4.0;
 constexpr int focusWidth = 2;
 constexpr int smallestTarget = 24;
 
+// The settings with what Qt itself tells of the desktop's light or dark and
+// contrast preferences, from Qt 6.10; as they are with older Qt.
+Appearance::DesktopSettings withToolkitPreferences(Appearance::DesktopSettings settings)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    switch (hints->colorScheme()) {
+    case Qt::ColorScheme::Dark:
+        settings.toolkitColorScheme = Appearance::ColorScheme::Dark;
+        break;
+    case Qt::ColorScheme::Light:
+        settings.toolkitColorScheme = Appearance::ColorScheme::Light;
+        break;
+    case Qt::ColorScheme::Unknown:
+        break;
+    }
+    settings.toolkitContrast = hints->accessibility()->contrastPreference() == Qt::ContrastPreference::HighContrast
+                                   ? Appearance::Contrast::High
+                                   : Appearance::Contrast::Normal;
+#endif
+    return settings;
+}
+
 } // namespace
 
 QPalette paletteFor(const Appearance::Colours& colours)
@@ -166,27 +189,6 @@ void WindowStyle::drawFieldFrame(const QStyleOption* option, QPainter* painter, 
     painter->drawRoundedRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset), cornerRadius - 1,
                              cornerRadius - 1);
     painter->restore();
-}
-
-Appearance::DesktopSettings withToolkitPreferences(Appearance::DesktopSettings settings)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
-    const QStyleHints* hints = QGuiApplication::styleHints();
-    switch (hints->colorScheme()) {
-    case Qt::ColorScheme::Dark:
-        settings.toolkitColorScheme = Appearance::ColorScheme::Dark;
-        break;
-    case Qt::ColorScheme::Light:
-        settings.toolkitColorScheme = Appearance::ColorScheme::Light;
-        break;
-    case Qt::ColorScheme::Unknown:
-        break;
-    }
-    settings.toolkitContrast = hints->accessibility()->contrastPreference() == Qt::ContrastPreference::HighContrast
-                                   ? Appearance::Contrast::High
-                                   : Appearance::Contrast::Normal;
-#endif
-    return settings;
 }
 
 WindowAppearance::WindowAppearance(QApplication& application)

@@ -18,10 +18,6 @@
 class PortalSettings;
 class QApplication;
 
-// The settings with what Qt itself tells of the desktop's light or dark and
-// contrast preferences, from Qt 6.10; as they are with older Qt.
-Appearance::DesktopSettings withToolkitPreferences(Appearance::DesktopSettings settings);
-
 // The colours as Qt's palette roles, in every colour group.
 QPalette paletteFor(const Appearance::Colours& colours);
 
