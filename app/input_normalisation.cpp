@@ -7,9 +7,13 @@
 
 namespace {
 
+// A sign at the front. Japanese input methods type the minus key as the
+// prolonged sound mark U+30FC, which looks like a dash; as a leading sign it
+// can mean nothing else.
 bool isMinusSign(char32_t c)
 {
-    return c == U'-' || c == U'\u2212' || (c >= U'\u2012' && c <= U'\u2015') || c == U'\uFE63' || c == U'\uFF0D';
+    return c == U'-' || c == U'\u2212' || (c >= U'\u2012' && c <= U'\u2015') || c == U'\uFE63' || c == U'\uFF0D' ||
+           c == U'\u30FC';
 }
 
 bool isPlusSign(char32_t c)
@@ -65,6 +69,25 @@ bool groupsDigits(const std::u32string& whole, const std::vector<std::size_t>& s
                     static_cast<std::size_t>(symbols.otherGroupSize));
 }
 
+// The ASCII "." or "," that an East Asian input method's punctuation stands
+// for: the full-width forms, and the ideographic full stop that Chinese and
+// Japanese input methods type for the full-stop key (with its half-width
+// form). Read as their twins, they then follow the locale as "." and ","
+// do.
+char32_t asciiTwin(char32_t c)
+{
+    switch (c) {
+    case U'\uFF0E':
+    case U'\u3002':
+    case U'\uFF61':
+        return U'.';
+    case U'\uFF0C':
+        return U',';
+    default:
+        return c;
+    }
+}
+
 bool isAsciiDigit(char32_t c)
 {
     return c >= U'0' && c <= U'9';
@@ -99,7 +122,7 @@ std::optional<std::string> normalised(std::string_view text, const NumberSymbols
     std::u32string body;
     body.reserve(trimmed.size() - start);
     for (std::size_t i = start; i < trimmed.size(); ++i) {
-        const char32_t c = trimmed[i];
+        const char32_t c = asciiTwin(trimmed[i]);
         if (const auto digit = UnicodeText::decimalDigitValue(c)) {
             body.push_back(U'0' + static_cast<char32_t>(*digit));
         } else if (c == symbols.decimalSeparator || c == symbols.groupSeparator || isPointOrComma(c) ||

@@ -20,8 +20,11 @@ namespace InputNormalisation {
 // order:
 // 1. White space at either end is dropped.
 // 2. A leading "+" is dropped; U+2212 and the dashes U+2012 to U+2015 (and
-//    the fullwidth and small hyphen-minus) read as "-"; decimal digits of
-//    any script read as 0 to 9.
+//    the fullwidth and small hyphen-minus, and the prolonged sound mark
+//    U+30FC that Japanese input methods type for "-") read as "-"; decimal
+//    digits of any script read as 0 to 9; the full-width "．" and "，" and
+//    the ideographic full stop "。" (and its half-width form) read as "."
+//    and ",".
 // 3. Group separators (space, U+00A0, U+202F, U+2009, the apostrophes and
 //    the locale's own) are dropped where they stand between digit groups of
 //    the whole part: groups of exactly three, or of the locale's sizes.
