@@ -225,6 +225,27 @@ std::string placeholder(const Catalog& catalog, const NumberSymbols& symbols)
 
 std::string refusal(const Catalog& catalog, std::string_view refusedText)
 {
+    const std::u32string characters = UnicodeText::decoded(refusedText);
+    const auto visible = std::find_if_not(characters.begin(), characters.end(), UnicodeText::isInvisible);
+    if (visible == characters.end() && !characters.empty()) {
+        // Quotation marks around what draws nothing would look empty: the
+        // refused characters are named instead.
+        if (std::all_of(characters.begin(), characters.end(), UnicodeText::isSpace)) {
+            //: Under the buttons after the entry field refused a space (typed, pasted or from an input method).
+            constexpr Message spaceRefused = translatable(
+                "ReasonLine",
+                "A space is not a number: only digits, one decimal separator and a leading minus can be entered.");
+            return catalog.text(spaceRefused, 1);
+        }
+        const auto named = std::find_if_not(characters.begin(), characters.end(), UnicodeText::isSpace);
+        //: Under the buttons after the entry field refused a character that draws nothing, such as a zero width
+        //: space. %1 is its code point and Unicode name, "U+200B ZERO WIDTH SPACE", which stays as it is.
+        constexpr Message invisibleRefused =
+            translatable("ReasonLine", "The invisible character %1 is not a number: only digits, one decimal "
+                                       "separator and a leading minus can be entered.");
+        return withArguments(catalog.text(invisibleRefused, 1),
+                             {catalog.isolated(UnicodeText::codePointName(*named))});
+    }
     //: Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.
     constexpr Message refused = translatable(
         "ReasonLine", "%1 is not a number: only digits, one decimal separator and a leading minus can be entered.");

@@ -124,6 +124,84 @@ bool isWhiteSpace(char32_t c)
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
+bool isSpace(char32_t c)
+{
+    return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+bool isInvisible(char32_t c)
+{
+    // Unicode's Default_Ignorable_Code_Point, as of Unicode 17.0.
+    struct Range {
+        char32_t first;
+        char32_t last;
+    };
+    constexpr std::array<Range, 17> defaultIgnorable = {{
+        {0xAD, 0xAD},       {0x34F, 0x34F},     {0x61C, 0x61C},     {0x115F, 0x1160},   {0x17B4, 0x17B5},
+        {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x206F},   {0x3164, 0x3164},
+        {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8},   {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    }};
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    return control || isWhiteSpace(c) ||
+           std::any_of(defaultIgnorable.begin(), defaultIgnorable.end(),
+                       [c](const Range& range) { return c >= range.first && c <= range.last; });
+}
+
+std::string codePointName(char32_t character)
+{
+    struct Named {
+        char32_t character;
+        const char* name;
+    };
+    // Unicode's own names, which are the same in every language.
+    constexpr std::array<Named, 31> names = {{
+        {0x09, "CHARACTER TABULATION"},
+        {0x0A, "LINE FEED"},
+        {0x0B, "LINE TABULATION"},
+        {0x0C, "FORM FEED"},
+        {0x0D, "CARRIAGE RETURN"},
+        {0x85, "NEXT LINE"},
+        {0xAD, "SOFT HYPHEN"},
+        {0x61C, "ARABIC LETTER MARK"},
+        {0x180E, "MONGOLIAN VOWEL SEPARATOR"},
+        {0x200B, "ZERO WIDTH SPACE"},
+        {0x200C, "ZERO WIDTH NON-JOINER"},
+        {0x200D, "ZERO WIDTH JOINER"},
+        {0x200E, "LEFT-TO-RIGHT MARK"},
+        {0x200F, "RIGHT-TO-LEFT MARK"},
+        {0x2028, "LINE SEPARATOR"},
+        {0x2029, "PARAGRAPH SEPARATOR"},
+        {0x202A, "LEFT-TO-RIGHT EMBEDDING"},
+        {0x202B, "RIGHT-TO-LEFT EMBEDDING"},
+        {0x202C, "POP DIRECTIONAL FORMATTING"},
+        {0x202D, "LEFT-TO-RIGHT OVERRIDE"},
+        {0x202E, "RIGHT-TO-LEFT OVERRIDE"},
+        {0x2060, "WORD JOINER"},
+        {0x2061, "FUNCTION APPLICATION"},
+        {0x2062, "INVISIBLE TIMES"},
+        {0x2063, "INVISIBLE SEPARATOR"},
+        {0x2064, "INVISIBLE PLUS"},
+        {0x2066, "LEFT-TO-RIGHT ISOLATE"},
+        {0x2067, "RIGHT-TO-LEFT ISOLATE"},
+        {0x2068, "FIRST STRONG ISOLATE"},
+        {0x2069, "POP DIRECTIONAL ISOLATE"},
+        {0xFEFF, "ZERO WIDTH NO-BREAK SPACE"},
+    }};
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (char32_t rest = character; rest != 0 || hex.size() < 4; rest >>= 4) {
+        hex.insert(hex.begin(), digits[rest & 0xF]);
+    }
+    std::string named = "U+" + hex;
+    const auto* found = std::find_if(names.begin(), names.end(), [character](const Named& n) { return n.character == character; });
+    if (found != names.end()) {
+        named.append(" ").append(found->name);
+    }
+    return named;
+}
+
 std::optional<int> decimalDigitValue(char32_t character)
 {
     // The last run whose zero is at or before the character.

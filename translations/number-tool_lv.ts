@@ -273,6 +273,16 @@
         <extracomment>Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.</extracomment>
         <translation>%1 nav skaitlis: var ievadīt tikai ciparus, vienu decimālatdalītāju un mīnusa zīmi sākumā.</translation>
     </message>
+    <message>
+        <source>A space is not a number: only digits, one decimal separator and a leading minus can be entered.</source>
+        <extracomment>Under the buttons after the entry field refused a space (typed, pasted or from an input method).</extracomment>
+        <translation>Atstarpe nav skaitlis: var ievadīt tikai ciparus, vienu decimālatdalītāju un mīnusa zīmi sākumā.</translation>
+    </message>
+    <message>
+        <source>The invisible character %1 is not a number: only digits, one decimal separator and a leading minus can be entered.</source>
+        <extracomment>Under the buttons after the entry field refused a character that draws nothing, such as a zero width space. %1 is its code point and Unicode name, &quot;U+200B ZERO WIDTH SPACE&quot;, which stays as it is.</extracomment>
+        <translation>Neredzamā rakstzīme %1 nav skaitlis: var ievadīt tikai ciparus, vienu decimālatdalītāju un mīnusa zīmi sākumā.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -268,6 +268,16 @@
         <extracomment>Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.</extracomment>
         <translation>%1 não é um número: só é possível digitar algarismos, um separador decimal e um sinal de menos no início.</translation>
     </message>
+    <message>
+        <source>A space is not a number: only digits, one decimal separator and a leading minus can be entered.</source>
+        <extracomment>Under the buttons after the entry field refused a space (typed, pasted or from an input method).</extracomment>
+        <translation>Um espaço não é um número: só é possível digitar algarismos, um separador decimal e um sinal de menos no início.</translation>
+    </message>
+    <message>
+        <source>The invisible character %1 is not a number: only digits, one decimal separator and a leading minus can be entered.</source>
+        <extracomment>Under the buttons after the entry field refused a character that draws nothing, such as a zero width space. %1 is its code point and Unicode name, &quot;U+200B ZERO WIDTH SPACE&quot;, which stays as it is.</extracomment>
+        <translation>O caractere invisível %1 não é um número: só é possível digitar algarismos, um separador decimal e um sinal de menos no início.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -348,6 +348,28 @@ TEST_F(ControllerTest, ARefusalQuotesTheTextOnOneShortLine)
         << view.reasonView.string();
 }
 
+TEST_F(ControllerTest, ARefusalNamesWhatDrawsNothingInsteadOfQuotingIt)
+{
+    struct Row {
+        const char* refused;
+        const char* said;
+    };
+    const Row rows[] = {
+        {" ", "A space is not a number"},
+        {"\u3000\u00A0", "A space is not a number"},
+        {"\u200B", "The invisible character U+200B ZERO WIDTH SPACE is not a number"},
+        {" \u200D ", "The invisible character U+200D ZERO WIDTH JOINER is not a number"},
+        {"\t", "The invisible character U+0009 CHARACTER TABULATION is not a number"},
+        {"\U000E0041", "The invisible character U+E0041 is not a number"},
+        // Something to see: quoted as it is.
+        {"1\u200B2", "“1\u200B2” is not a number"},
+    };
+    for (const Row& row : rows) {
+        controller.controlDidFailToValidate(row.refused);
+        EXPECT_TRUE(view.reasonView.string().starts_with(row.said)) << view.reasonView.string();
+    }
+}
+
 TEST_F(ControllerTest, ActionsShowTheirAnswerForTheTypedNumber)
 {
     using Action = void (Controller::*)();
