@@ -129,7 +129,12 @@ void NumberLineEdit::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = event->text();
     const bool command = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
-    if (!command && !typed.isEmpty() && typed.front().isPrint()) {
+    // Any character a key types goes through the formatter: also one that
+    // draws nothing (a Persian keyboard's zero width non-joiner) and one
+    // beyond the first plane (a mathematical digit), which the field would
+    // otherwise put in and its last guard silently take out.
+    const bool character = !typed.isEmpty() && typed.front().category() != QChar::Other_Control;
+    if (!command && character) {
         insertThroughFormatter(typed);
         event->accept();
         return;
@@ -139,13 +144,24 @@ void NumberLineEdit::keyPressEvent(QKeyEvent* event)
 
 void NumberLineEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    // A plain commit is text put in; composing is left to the field.
-    if (event->preeditString().isEmpty() && event->replacementLength() == 0 && !event->commitString().isEmpty()) {
-        insertThroughFormatter(event->commitString());
-        event->accept();
+    const QString commit = event->commitString();
+    if (commit.isEmpty() && event->replacementLength() == 0) {
+        QLineEdit::inputMethodEvent(event);
         return;
     }
-    QLineEdit::inputMethodEvent(event);
+    // The commit is text put in, read or refused like any other. The same
+    // event may also end the composition or start the next one (Pinyin and
+    // Hangul clear it with the commit itself): that part reaches the field
+    // whatever became of the commit, so no refused composition stays drawn.
+    if (event->replacementLength() == 0) {
+        insertThroughFormatter(commit);
+    } else {
+        const int from = cursorPosition() + event->replacementStart();
+        replaceThroughFormatter(from, from + event->replacementLength(), commit);
+    }
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&composing);
+    event->accept();
 }
 
 void NumberLineEdit::dropEvent(QDropEvent* event)

@@ -8,6 +8,9 @@
 #include <QChar>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QStyleHints>
 #include <QMenu>
 #include <QTimer>
 #include <QtGlobal>
@@ -204,6 +207,138 @@ TEST_F(CalculatorWindowTest, ARefusedKeystrokeIsExplainedUntilTheNextChange)
     QTest::keyClicks(input, "3");
     EXPECT_EQ(reasonLine->text(),
               "As Fraction is off because the number is an integer: type a decimal, such as 0.75.");
+}
+
+// An input method's events, as Fcitx and IBus send them: a composition
+// shown as preedit, then a commit that carries the next preedit too (empty
+// when the composition ends).
+void compose(QLineEdit* input, const QString& preedit)
+{
+    QInputMethodEvent event(preedit, {});
+    QApplication::sendEvent(input, &event);
+}
+
+void commit(QLineEdit* input, const QString& text, const QString& nextPreedit = {})
+{
+    QInputMethodEvent event(nextPreedit, {});
+    event.setCommitString(text);
+    QApplication::sendEvent(input, &event);
+}
+
+// Keys that type these characters one at a time, as a keyboard layout or
+// an input method's direct mode types them.
+void typeEach(QLineEdit* input, const QString& text)
+{
+    for (const uint character : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
+        QTest::sendKeyEvent(QTest::Click, input, Qt::Key_unknown, typed, Qt::NoModifier);
+    }
+}
+
+// What the field draws, caret included (it does not blink in these tests).
+QImage drawn(QLineEdit* input)
+{
+    return input->grab().toImage();
+}
+
+TEST_F(CalculatorWindowTest, AnInputMethodsCommitIsReadAndEndsItsComposition)
+{
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    struct Row {
+        const char* name;
+        std::initializer_list<const char*> preedits;
+        const char* committed;
+        // The field's text afterwards: "72" where the commit is refused.
+        const char* field;
+    };
+    const Row rows[] = {
+        {"Mozc's full-width decimal", {"\uFF10", "\uFF10\uFF0E\uFF17\uFF15"}, "\uFF10\uFF0E\uFF17\uFF15", "720.75"},
+        {"Mozc's word", {"k", "\u304B", "\u304B\u305A"}, "\u304B\u305A", "72"},
+        {"Pinyin's hanzi", {"s", "sh", "shu"}, "\u5C5E", "72"},
+        {"Hangul's syllable", {"\u314E", "\uD558", "\uD55C"}, "\uD55C", "72"},
+        {"a full stop after digits", {}, "\u3002", "72."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        input->setText("72");
+        const QString reason = reasonLine->text();
+        const QImage before = drawn(input);
+        for (const char* preedit : row.preedits) {
+            compose(input, QString::fromUtf8(preedit));
+            // Composing is not entering: nothing is refused yet.
+            EXPECT_EQ(input->text(), "72");
+            EXPECT_EQ(reasonLine->text(), reason);
+            EXPECT_TRUE(squareRoot->isEnabled());
+        }
+        if (row.preedits.size() > 0) {
+            EXPECT_TRUE(drawn(input) != before) << "the composition is not drawn";
+        }
+        commit(input, QString::fromUtf8(row.committed));
+        EXPECT_EQ(input->text(), row.field);
+        if (input->text() == "72") {
+            EXPECT_TRUE(reasonLine->text().startsWith("“" + QString::fromUtf8(row.committed) + "” is not a number"))
+                << reasonLine->text().toStdString();
+            // Refused, and drawn exactly as before the composition began.
+            EXPECT_TRUE(drawn(input) == before) << "a refused composition is still drawn";
+        }
+    }
+}
+
+TEST_F(CalculatorWindowTest, ARefusedCommitThatStartsTheNextCompositionKeepsIt)
+{
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    input->setText("7");
+    const QImage plain = drawn(input);
+    compose(input, "\uD55C");
+    // Hangul commits a syllable and shows the next one's first letter.
+    commit(input, "\uD55C", "\u3131");
+    EXPECT_EQ(input->text(), "7");
+    EXPECT_TRUE(drawn(input) != plain) << "the next composition is not drawn";
+    compose(input, "");
+    EXPECT_TRUE(drawn(input) == plain) << "the composition outlived its end";
+}
+
+TEST_F(CalculatorWindowTest, KeysThatTypeEastAsianFormsEnterTheNumberMeant)
+{
+    struct Row {
+        const char* typed;
+        const char* field;
+    };
+    const Row rows[] = {
+        {"0\uFF0E75", "0.75"},
+        {"\u30FC72", "-72"},
+        {"\uFF0D72", "-72"},
+        {"0\u300275", "0.75"},
+        {"\u300275", ".75"},
+        {"\uFF17\uFF12", "72"},
+        // Beyond the first plane: MATHEMATICAL BOLD DIGIT SEVEN.
+        {"\U0001D7D5", "7"},
+    };
+    for (const Row& row : rows) {
+        input->clear();
+        typeEach(input, QString::fromUtf8(row.typed));
+        EXPECT_EQ(input->text(), row.field) << row.typed;
+    }
+}
+
+TEST_F(CalculatorWindowTest, ARefusedCharacterThatDrawsNothingIsNamed)
+{
+    struct Row {
+        const char* typed;
+        const char* said;
+    };
+    const Row rows[] = {
+        {" ", "A space is not a number"},
+        {"\u3000", "A space is not a number"},
+        // A Persian keyboard's Shift+Space.
+        {"\u200C", "The invisible character U+200C ZERO WIDTH NON-JOINER is not a number"},
+    };
+    for (const Row& row : rows) {
+        input->setText("72");
+        typeEach(input, QString::fromUtf8(row.typed));
+        EXPECT_EQ(input->text(), "72");
+        EXPECT_TRUE(reasonLine->text().startsWith(row.said)) << reasonLine->text().toStdString();
+    }
 }
 
 TEST_F(CalculatorWindowTest, TheContextMenusPasteReadsTheNumberToo)
