@@ -130,10 +130,11 @@ void CalculatorWindow::fitMinimumSize()
     // larger text needs it larger in proportion, so that the longest reason,
     // which takes five lines at the narrowest width in some languages, still
     // fits. Measuring each reason instead would lay out every sentence as
-    // the window opens.
+    // the window opens. The lines are as far apart as the language's letters
+    // draw them, which a fallback font may set wider than the window's font.
     constexpr double designedLineSpacing = 17.0;
     constexpr int longestReasonLines = 5;
-    const int lineSpacing = fontMetrics().lineSpacing();
+    const int lineSpacing = ui->reasonLine->lineSpacing();
     const double scale = std::max(1.0, lineSpacing / designedLineSpacing);
     const QSize hint = minimumSizeHint();
     // The reason line's own hint holds two lines.

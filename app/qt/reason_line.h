@@ -20,6 +20,18 @@ public:
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
 
+    // How far apart the sentence's lines are as drawn: the widget font's
+    // line spacing, or more where the language's letters come from a taller
+    // fallback font (Chinese, Japanese and Korean in a Latin font). Measured
+    // once for each font, on the sentence then shown.
+    int lineSpacing() const;
+
 private:
     QSize twoLines() const;
+
+    struct Measured {
+        QFont font;
+        int lineSpacing = 0;
+    };
+    mutable Measured _measured;
 };
