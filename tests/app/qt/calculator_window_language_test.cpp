@@ -16,7 +16,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QImage>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -311,6 +315,84 @@ TEST_P(CalculatorWindowInEveryLanguage, KeepsEveryControlWholeAtItsMinimumSize)
                 const auto* button = window.findChild<QWidget*>(name);
                 EXPECT_GE(button->width(), 24) << name;
                 EXPECT_GE(button->height(), 24) << name;
+            }
+        }
+    }
+}
+
+// What a text looks like as drawn: for each font that draws a part of it,
+// that font's family and whether it drew a letter it lacks (glyph 0, the
+// missing-glyph box).
+struct DrawnRun {
+    QString family;
+    bool missingGlyph;
+};
+
+std::vector<DrawnRun> drawnRuns(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    std::vector<DrawnRun> runs;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        runs.push_back({run.rawFont().familyName(), std::find(glyphs.begin(), glyphs.end(), 0U) != glyphs.end()});
+    }
+    return runs;
+}
+
+// Every text of every language is drawn with fonts that have its letters.
+// Where NUMBER_TOOL_CJK_FONT names a family, as in the run where it is the
+// one font for Chinese, Japanese and Korean, their letters come from it.
+TEST(CalculatorWindowInEveryLanguage, DrawsEveryLetterWithAFontThatHasIt)
+{
+    const char* cjkFont = std::getenv("NUMBER_TOOL_CJK_FONT");
+    for (const char* language : {NUMBER_TOOL_LANGUAGES}) {
+        const std::string lang = std::string(language) + ".UTF-8";
+        const ScopedEnvironment environment({{"LANG", lang.c_str()}});
+        const InstalledTranslations installed;
+        CalculatorWindow window(installed.translations.catalog());
+        auto* field = window.findChild<QLineEdit*>("inputField");
+        const auto* reasonLine = window.findChild<QLabel*>("reasonLine");
+        std::vector<std::pair<const QWidget*, QString>> texts = {{&window, window.windowTitle()},
+                                                                 {field, field->placeholderText()}};
+        for (const auto* label : window.findChildren<QLabel*>()) {
+            texts.emplace_back(label, label->text());
+        }
+        for (const auto* button : window.findChildren<QPushButton*>()) {
+            texts.emplace_back(button, button->text());
+            texts.emplace_back(button, button->toolTip());
+        }
+        for (const char* typed : {"72", "0.5", "-72", "99999999999"}) {
+            field->setText(typed);
+            texts.emplace_back(reasonLine, reasonLine->text());
+            for (const auto* button : window.findChildren<QPushButton*>()) {
+                texts.emplace_back(button, button->toolTip());
+            }
+        }
+        const bool cjk = std::string_view(language).starts_with("ja") || std::string_view(language).starts_with("ko") ||
+                         std::string_view(language).starts_with("zh");
+        for (const auto& [widget, text] : texts) {
+            for (const DrawnRun& run : drawnRuns(text, widget->font())) {
+                EXPECT_FALSE(run.missingGlyph) << language << ": " << run.family.toStdString() << " lacks a letter of \""
+                                               << text.toStdString() << '"';
+            }
+            if (cjkFont == nullptr || !cjk) {
+                continue;
+            }
+            // The text's ideographs, kana and hangul alone.
+            QString eastAsian;
+            for (const QChar c : text) {
+                if (c.unicode() >= 0x2E80) {
+                    eastAsian.append(c);
+                }
+            }
+            for (const DrawnRun& run : drawnRuns(eastAsian, widget->font())) {
+                EXPECT_TRUE(run.family.startsWith(QString::fromUtf8(cjkFont)))
+                    << language << ": \"" << text.toStdString() << "\" is drawn in " << run.family.toStdString()
+                    << ", not " << cjkFont;
             }
         }
     }
