@@ -26,6 +26,10 @@ constexpr Colours light{
     .placeholder = hex(0x666666),
     .buttonBackground = hex(0xe6e6e6),
     .buttonForeground = hex(0x1f1f1f),
+    .buttonHoverBackground = hex(0xd6d6d6),
+    .buttonPressedBackground = hex(0xc0c0c0),
+    .buttonPressedForeground = hex(0x1f1f1f),
+    .buttonPressedFocus = hex(0x1c64c8),
     .disabledForeground = hex(0x595959),
     .accentBackground = hex(0x1c64c8),
     .accentForeground = hex(0xffffff),
@@ -42,6 +46,10 @@ constexpr Colours dark{
     .placeholder = hex(0xa3a3a3),
     .buttonBackground = hex(0x3a3a3a),
     .buttonForeground = hex(0xffffff),
+    .buttonHoverBackground = hex(0x474747),
+    .buttonPressedBackground = hex(0x525252),
+    .buttonPressedForeground = hex(0xffffff),
+    .buttonPressedFocus = hex(0x78aeed),
     .disabledForeground = hex(0xb0b0b0),
     .accentBackground = hex(0x78aeed),
     .accentForeground = hex(0x000000),
@@ -50,7 +58,8 @@ constexpr Colours dark{
     .toolTipForeground = hex(0x1f1f1f),
 };
 
-// Black and white, frames in the foreground's colour.
+// Black and white, frames in the foreground's colour; a button held down
+// is inverted.
 constexpr Colours highContrastLight{
     .windowBackground = hex(0xffffff),
     .windowForeground = hex(0x000000),
@@ -59,6 +68,10 @@ constexpr Colours highContrastLight{
     .placeholder = hex(0x4d4d4d),
     .buttonBackground = hex(0xffffff),
     .buttonForeground = hex(0x000000),
+    .buttonHoverBackground = hex(0xd9d9d9),
+    .buttonPressedBackground = hex(0x000000),
+    .buttonPressedForeground = hex(0xffffff),
+    .buttonPressedFocus = hex(0xffffff),
     .disabledForeground = hex(0x5c5c5c),
     .accentBackground = hex(0x0b4fa0),
     .accentForeground = hex(0xffffff),
@@ -75,6 +88,10 @@ constexpr Colours highContrastDark{
     .placeholder = hex(0xc4c4c4),
     .buttonBackground = hex(0x000000),
     .buttonForeground = hex(0xffffff),
+    .buttonHoverBackground = hex(0x3d3d3d),
+    .buttonPressedBackground = hex(0xffffff),
+    .buttonPressedForeground = hex(0x000000),
+    .buttonPressedFocus = hex(0x000000),
     .disabledForeground = hex(0xa8a8a8),
     .accentBackground = hex(0x8cc0ff),
     .accentForeground = hex(0x000000),

@@ -69,7 +69,8 @@ double contrastRatio(Rgb first, Rgb second);
 // has at least the contrast against its background that WCAG asks of text
 // (4.5:1, and 7:1 in high contrast; disabled captions 4.5:1 in every
 // style); borders and the accent, which marks the keyboard focus, at least
-// 3:1 against the backgrounds they touch.
+// 3:1 against the backgrounds they touch. A button's every state has its
+// fill here: the painter derives none.
 struct Colours {
     // The window, and labels on it.
     Rgb windowBackground;
@@ -81,6 +82,16 @@ struct Colours {
     Rgb placeholder;
     Rgb buttonBackground;
     Rgb buttonForeground;
+    // A button under the pointer; its caption stays buttonForeground.
+    Rgb buttonHoverBackground;
+    // A button held down (or checked), and its caption: set apart from a
+    // button at rest by 1.3:1, and in high contrast inverted, as
+    // high-contrast themes show it.
+    Rgb buttonPressedBackground;
+    Rgb buttonPressedForeground;
+    // The focus ring on a button held down, where the accent would not
+    // stand out from its fill.
+    Rgb buttonPressedFocus;
     // A disabled button's caption, on the window or a button's background.
     Rgb disabledForeground;
     // Selected text's background and the focus indicator; text on it.

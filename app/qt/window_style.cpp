@@ -23,11 +23,6 @@ QColor toQColor(Appearance::Rgb colour)
     return {colour.red, colour.green, colour.blue};
 }
 
-bool isDark(const QPalette& palette)
-{
-    return palette.color(QPalette::Window).lightness() < 128;
-}
-
 constexpr qreal cornerRadius = 4.0;
 // The keyboard focus: a ring this wide inside the frame.
 constexpr int focusWidth = 2;
@@ -99,6 +94,27 @@ QPalette paletteFor(const Appearance::Colours& colours)
 
 WindowStyle::WindowStyle(QStyle* fusion) : QProxyStyle(fusion) {}
 
+void WindowStyle::setAppearance(Appearance::Style style)
+{
+    _contrast = style.contrast;
+    _colours = &Appearance::colours(style);
+}
+
+void WindowStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    const bool heldDown = (option->state & (State_Sunken | State_On)) != 0 && (option->state & State_Enabled) != 0;
+    if (element == CE_PushButtonLabel && heldDown) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton pressed = *button;
+            pressed.palette.setColor(QPalette::ButtonText, toQColor(_colours->buttonPressedForeground));
+            QProxyStyle::drawControl(element, &pressed, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
 void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const
 {
@@ -153,12 +169,13 @@ void WindowStyle::drawButtonPanel(const QStyleOption* option, QPainter* painter)
     const QRectF box = QRectF(option->rect).adjusted(inset, inset, -inset, -inset);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
+    const bool heldDown = (option->state & (State_Sunken | State_On)) != 0;
     if ((option->state & State_Enabled) != 0) {
         QColor fill = palette.color(QPalette::Button);
-        if ((option->state & (State_Sunken | State_On)) != 0) {
-            fill = isDark(palette) ? fill.lighter(140) : fill.darker(115);
+        if (heldDown) {
+            fill = toQColor(_colours->buttonPressedBackground);
         } else if ((option->state & State_MouseOver) != 0) {
-            fill = isDark(palette) ? fill.lighter(120) : fill.darker(106);
+            fill = toQColor(_colours->buttonHoverBackground);
         }
         painter->setBrush(fill);
         painter->setPen(QPen(palette.color(QPalette::Dark), lineWidth()));
@@ -171,7 +188,9 @@ void WindowStyle::drawButtonPanel(const QStyleOption* option, QPainter* painter)
     if ((option->state & State_HasFocus) != 0) {
         const qreal ring = lineWidth() + focusWidth / 2.0;
         painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(palette.color(QPalette::Highlight), focusWidth));
+        const QColor ringColour = heldDown && (option->state & State_Enabled) != 0 ? toQColor(_colours->buttonPressedFocus)
+                                                                              : palette.color(QPalette::Highlight);
+        painter->setPen(QPen(ringColour, focusWidth));
         painter->drawRoundedRect(QRectF(option->rect).adjusted(ring, ring, -ring, -ring), cornerRadius - 1,
                                  cornerRadius - 1);
     }
@@ -209,7 +228,7 @@ void WindowAppearance::apply(const Appearance::DesktopSettings& settings)
         return;
     }
     const Appearance::Style style = Appearance::styleFor(settings);
-    _style->setContrast(style.contrast);
+    _style->setAppearance(style);
     QApplication::setPalette(paletteFor(Appearance::colours(style)));
     if (_scalesText) {
         const double scale = Appearance::textScale(settings);

@@ -26,10 +26,15 @@ public:
     // Over the given style, which it takes.
     explicit WindowStyle(QStyle* fusion);
 
-    void setContrast(Appearance::Contrast contrast) { _contrast = contrast; }
+    // The style to draw in, and its colours: a button's fill in each state,
+    // which the palette has no role for.
+    void setAppearance(Appearance::Style style);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+    // A button held down shows its caption in the colour its fill asks.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
     // A button is at least 24 x 24 pixels, the smallest target WCAG allows.
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
@@ -41,6 +46,7 @@ private:
     void drawFieldFrame(const QStyleOption* option, QPainter* painter, bool focused) const;
 
     Appearance::Contrast _contrast = Appearance::Contrast::Normal;
+    const Appearance::Colours* _colours = &Appearance::colours({});
 };
 
 // Dresses the application in the style the desktop's settings ask for, now

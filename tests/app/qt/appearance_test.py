@@ -32,6 +32,9 @@ from screen_reader_test import Failure, Session, wait_for  # noqa: E402
 # WCAG: text 4.5:1, 7:1 in high contrast; disabled captions 4.5:1 in every
 # style; the focus indicator 3:1.
 TEXT, HIGH_TEXT, DISABLED, FOCUS = 4.5, 7.0, 4.5, 3.0
+# A button held down against one at rest: inverted in high contrast, as
+# high-contrast themes show it, and a step apart otherwise.
+PRESSED, PRESSED_HIGH = 1.3, 3.0
 
 STYLES = {
     "light": {"color-scheme": "default", "high-contrast": "false"},
@@ -340,6 +343,27 @@ def measure_style(check, session, style):
             check.table.append((style, "the focus indicator", ratio))
             if ratio < FOCUS:
                 check.failures.append(f"{style}: the focus indicator at {ratio:.2f}:1 against the button")
+
+        # A button held down, the mouse's button pressed on it: its fill
+        # stands apart from the one at rest, and its caption reads on it.
+        factor, _ = boxes[("push button", "Factor")]
+        _, resting, _ = text_contrast(shot.area(inside(factor, 4)))
+        session.xdotool("mousemove", "--sync", str(factor[0] + factor[2] // 2), str(factor[1] + factor[3] // 2),
+                        "mousedown", "1")
+        try:
+            time.sleep(0.3)
+            held = Screenshot(session, os.path.join(check.screenshots, f"{style}-pressed.png")
+                              if check.screenshots else None).area(inside(factor, 4))
+        finally:
+            session.xdotool("mouseup", "1", "mousemove", "0", "0")
+        check.measure("Factor's caption, held down", held, text, style)
+        _, pressed, _ = text_contrast(held)
+        ratio = contrast(pressed, resting)
+        check.table.append((style, "a button held down against one at rest", ratio))
+        least = PRESSED_HIGH if high else PRESSED
+        if ratio < least:
+            check.failures.append(f"{style}: a button held down ({pressed}) stands {ratio:.2f}:1 from one at rest "
+                                  f"({resting}), below {least}:1")
     finally:
         stop_program(session, process)
 
