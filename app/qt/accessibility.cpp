@@ -1,6 +1,7 @@
 #include "app/qt/accessibility.h"
 
 #include "app/qt/announcer.h"
+#include "app/qt/calculator_window.h"
 #include "app/qt/number_line_edit.h"
 #include "app/qt/reason_line.h"
 
@@ -227,6 +228,12 @@ private:
 
 QAccessibleInterface* windowInterfaces(const QString& /*className*/, QObject* object)
 {
+    // The window is a window to assistive technology (a frame), named by its
+    // title, as screen readers list and announce windows; Qt makes a plain
+    // QWidget a client area, whatever it holds.
+    if (auto* window = qobject_cast<CalculatorWindow*>(object)) {
+        return new AccessibleWidget(window, QAccessible::Window);
+    }
     if (auto* field = qobject_cast<NumberLineEdit*>(object)) {
         return new AccessibleNumberField(field);
     }

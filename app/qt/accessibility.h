@@ -1,7 +1,8 @@
 #pragma once
 
 // What the window's own widgets tell assistive technology, where Qt's
-// defaults fall short: the entry field's text as one run (Qt 6.4 reports
+// defaults fall short: the window as a window (a frame) named by its title,
+// the entry field's text as one run (Qt 6.4 reports
 // none, and screen readers then lose its last character), the reason line
 // as the window's status line whose name is the sentence it shows, and the
 // notices an Announcer shows in it. It decides nothing about what is said;

@@ -20,6 +20,8 @@ class CalculatorWindow;
 }
 
 class CalculatorWindow : public QWidget {
+    Q_OBJECT
+
 public:
     // The Controller takes its texts from the catalog, which must outlive
     // the window; the interface file's texts come from the application's

@@ -52,8 +52,9 @@ const std::vector<std::pair<const char*, Aspect>>& aspects()
 
 std::set<std::string> stateNames(const QAccessible::State& state)
 {
-    // Whether the keyboard focus is on a control is where the user is, not
-    // what the control offers; focusable is compared.
+    // Whether the keyboard focus is on a control, or its window is the
+    // active one, is where the user is, not what the control offers;
+    // focusable is compared.
     const std::vector<std::pair<const char*, bool>> bits = {
         {"disabled", state.disabled},
         {"selected", state.selected},
@@ -84,7 +85,6 @@ std::set<std::string> stateNames(const QAccessible::State& state)
         {"passwordEdit", state.passwordEdit},
         {"hasPopup", state.hasPopup},
         {"modal", state.modal},
-        {"active", state.active},
         {"invalid", state.invalid},
         {"editable", state.editable},
         {"multiLine", state.multiLine},
@@ -221,14 +221,23 @@ struct AllowedDifference {
 };
 
 const std::vector<AllowedDifference> allowedDifferences = {
+    {"CalculatorWindow", "role", {"Window"}, {"Client"},
+     "the window is a window (a frame) named by its title, as screen readers list and announce windows; Qt makes "
+     "any plain QWidget a client area"},
+    {"CalculatorWindow", "children", {"7 StatusBar"}, {"7 StaticText"}, "the reason line is the status line, as below"},
     {"reasonLine", "role", {"StatusBar"}, {"StaticText"},
      "the line says why buttons are off and what was refused: the window's status line, which screen readers "
      "read when asked for the status"},
     {"reasonLine", "interfaces", {"Text"}, {},
      "the sentence as text too, so that a screen reader reading the line as an object, not only its name, says it"},
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    {"reasonLine", "children", {}, {},
-     "older Qt has no announcements: the notices that say answers and refusals are the status line's children"},
+    {"reasonLine",
+     "children",
+     {"0 Notification", "1 Notification", "2 Notification", "3 Notification", "4 Notification", "5 Notification",
+      "6 Notification", "7 Notification"},
+     {"0 Client", "1 Client", "2 Client", "3 Client", "4 Client", "5 Client", "6 Client", "7 Client"},
+     "older Qt has no announcements: the eight notices that say answers and refusals in turn are the status "
+     "line's children"},
     {"notice", "role", {"Notification"}, {"Client"},
      "an empty widget whose name is the message, shown so that a screen reader says it"},
 #endif
@@ -253,9 +262,6 @@ std::set<std::string> unexplained(const std::string& control, const char* aspect
     }
     for (const AllowedDifference& allowed : allowedDifferences) {
         if (allowed.control == control && std::string_view(allowed.aspect) == aspect) {
-            if (std::string_view(aspect) == "children") {
-                return {};
-            }
             std::erase_if(added, [&](const std::string& item) { return allowed.added.contains(item); });
             std::erase_if(dropped, [&](const std::string& item) { return allowed.dropped.contains(item); });
         }
@@ -287,12 +293,13 @@ protected:
     void expectEveryControlOffersWhatQtGives()
     {
         QWidget twinWindow;
+        copyProperties(window, twinWindow);
         twinWindow.resize(window.size());
-        std::vector<std::pair<QWidget*, QWidget*>> pairs;
+        std::vector<std::pair<QWidget*, QWidget*>> pairs = {{&window, &twinWindow}};
         buildTwins(window, &twinWindow, pairs);
         twinWindow.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&twinWindow));
-        ASSERT_GE(pairs.size(), 9U);
+        ASSERT_GE(pairs.size(), 10U);
 
         for (const auto& [control, twin] : pairs) {
             const std::string name =

@@ -372,7 +372,8 @@ def converse(session, listener):
     typed = lambda text: (lambda: x("type", "--delay", "150", text))
     # The window comes up without a window manager to give it the focus.
     listener.step("The window gets the focus", lambda: x("windowfocus", session.window)) \
-        .once(NOT_FILLED).any(lambda u: u.startswith("Number"), "the field's name")
+        .once(NOT_FILLED).any(lambda u: u.startswith("Number"), "the field's name") \
+        .any(lambda u: u in ("Number Tool frame", "Number Tool window"), "the window's title with its role")
 
     listener.step("Type 72", typed("72")).once(INTEGER)
 
