@@ -5,6 +5,7 @@
 #include "app/qt/translations.h"
 #include "calculator_window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFont>
 #include <QApplication>
@@ -149,6 +150,11 @@ TEST_P(CalculatorWindowInALanguage, SpeaksTheLanguageWholly)
 {
     const Language& language = GetParam();
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8(language.title));
+    // Assistive technology lists and announces the window by its title.
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), QString::fromUtf8(language.title));
     const std::vector<QString> captions = {numberLabel->text(), factor->text(), squareRoot->text(), prime->text(),
                                            asFraction->text()};
     for (std::size_t i = 0; i < captions.size(); ++i) {
