@@ -4,6 +4,7 @@
 #include "app/qt/calculator_window.h"
 #include "app/qt/number_line_edit.h"
 #include "app/qt/reason_line.h"
+#include "app/qt/screen_pixel_bridge.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -152,7 +153,9 @@ public:
     void setCursorPosition(int position) override { field()->setCursorPosition(position); }
 
     // Measured from the caret, whose rectangle the field reports with its
-    // scrolling and margins: the characters lie on one line.
+    // scrolling and margins: the characters lie on one line. The caret's
+    // rectangle stands a few pixels either side of it; the caret is its
+    // middle.
     QRect characterRect(int offset) const override
     {
         const QString text = field()->text();
@@ -161,7 +164,7 @@ public:
         }
         const QFontMetrics metrics = field()->fontMetrics();
         const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int x = caret.x() + metrics.horizontalAdvance(text.left(offset)) -
+        const int x = caret.x() + caret.width() / 2 + metrics.horizontalAdvance(text.left(offset)) -
                       metrics.horizontalAdvance(text.left(field()->cursorPosition()));
         const QRect local(x, caret.y(), metrics.horizontalAdvance(text.at(offset)), caret.height());
         return {field()->mapToGlobal(local.topLeft()), local.size()};
@@ -252,6 +255,7 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(windowInterfaces);
+        ScreenPixelBridge::install();
         return true;
     }();
     (void)installed;

@@ -8,5 +8,7 @@
 // notices an Announcer shows in it. It decides nothing about what is said;
 // see Announcer and the Controller.
 
-// Gives the window's widgets the interfaces below from now on. Idempotent.
+// Gives the window's widgets the interfaces below from now on, and tells
+// assistive technology where they are in the screen's own pixels (see
+// ScreenPixelBridge). Idempotent.
 void installAccessibleInterfaces();
