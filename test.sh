@@ -9,6 +9,17 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 
 ensure_packages "${NUMBER_TOOL_PACKAGES[@]}"
+# A release in the making may be without an input method for a while (Mozc
+# follows its libraries late): there each is installed that can be, and the
+# tests that need one that cannot say so and skip; on a released Debian a
+# missing one fails the run.
+if ! ensure_packages "${NUMBER_TOOL_INPUT_METHOD_PACKAGES[@]}"; then
+    release_in_the_making || exit 1
+    for package in "${NUMBER_TOOL_INPUT_METHOD_PACKAGES[@]}"; do
+        ensure_packages "$package" ||
+            echo "$(release_name): $package cannot be installed; the tests that type through it skip."
+    done
+fi
 
 # run_tests BUILD_DIR: every test of the tree; CTest names a skipped test
 # without its reason, so the reason each gave is printed after it.

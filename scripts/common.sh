@@ -14,7 +14,9 @@ NUMBER_TOOL_RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-waylan
 # with libFuzzer, the start-up probe's xcb, the desktop file validators, and
 # weston, the headless Wayland compositor the window is tested on; and for
 # the screen-reader test Orca, speech-dispatcher, Xvfb, a D-Bus session with
-# the accessibility bus, xdotool to type and click, xclip to paste, and
+# the accessibility bus, xdotool to type and click, xclip to paste,
+# x11-utils (xwininfo, where the X server has the window; xprop, which sets
+# a scaled desktop's Xft.dpi), and
 # pgrep, with which Orca looks for itself; Python's AT-SPI bindings, with
 # which the tests write text into the window as other assistive technology
 # does; the XDG desktop portal with its GTK backend, dconf and gsettings,
@@ -24,14 +26,31 @@ NUMBER_TOOL_RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-waylan
 # (XTest, DAMAGE); valgrind, which counts the start-up's and a keystroke's
 # instructions; and what checks the Debian package:
 # git (it is built from clones), file (dpkg-shlibdeps), lintian and
-# devscripts (hardening-check).
-NUMBER_TOOL_PACKAGES=("${NUMBER_TOOL_RUN_PACKAGES[@]}" qt6-base-private-dev libgtest-dev libbenchmark-dev libxcb1-dev clang libclang-rt-dev
+# devscripts (hardening-check); and the fonts that Debian's desktop tasks
+# install for the program's languages (Japanese: VL Gothic and IPA; Korean:
+# Nanum; Chinese and Korean: Noto CJK, with Noto; Arabic and Persian: KACST
+# and Farsiweb), with which the layout tests measure the letters users see.
+NUMBER_TOOL_FONT_PACKAGES=(fonts-vlgothic fonts-ipafont fonts-nanum fonts-noto fonts-noto-cjk fonts-kacst fonts-farsiweb)
+NUMBER_TOOL_PACKAGES=("${NUMBER_TOOL_RUN_PACKAGES[@]}" "${NUMBER_TOOL_FONT_PACKAGES[@]}"
+                      qt6-base-private-dev libgtest-dev libbenchmark-dev libxcb1-dev clang libclang-rt-dev
                       desktop-file-utils appstream weston
-                      orca speech-dispatcher xvfb dbus-daemon at-spi2-core xdotool xclip procps
+                      orca speech-dispatcher xvfb x11-utils dbus-daemon at-spi2-core xdotool xclip procps
                       python3-gi gir1.2-atspi-2.0
                       xdg-desktop-portal xdg-desktop-portal-gtk dconf-service dconf-gsettings-backend libglib2.0-bin
                       gsettings-desktop-schemas imagemagick libxtst-dev libxdamage-dev
                       valgrind git file lintian devscripts)
+
+# The input methods the tests type through, as Japanese, Chinese and Korean
+# desktops set them up: Fcitx 5 with its Qt 6 module, Mozc, Pinyin and
+# Hangul, and IBus with Mozc.
+NUMBER_TOOL_INPUT_METHOD_PACKAGES=(fcitx5 fcitx5-frontend-qt6 fcitx5-mozc fcitx5-chinese-addons fcitx5-hangul ibus ibus-mozc)
+
+# release_in_the_making: whether this system is Debian testing or unstable,
+# which name no version.
+release_in_the_making() {
+    # shellcheck source=/dev/null
+    (. /etc/os-release && [ -z "${VERSION_ID:-}" ])
+}
 
 # Installs whichever of the given Debian packages are missing, saying which.
 ensure_packages() {
