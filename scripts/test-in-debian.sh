@@ -137,14 +137,18 @@ echo "== A clean clone of $(git rev-parse --short HEAD) into Debian $suite, in /
 "${as_root[@]}" chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     NUMBER_TOOL_FUZZ_SECONDS="${NUMBER_TOOL_FUZZ_SECONDS:-20}" \
     /bin/bash -c 'cd /root/number-tool && ./test.sh'
-# What the run saw, kept: what Orca said, and the window in each style.
+# What the run saw, kept: what Orca said, the window in each style, and,
+# where the input methods installed, what they composed and committed.
 results=build/debian-$suite-results
 rm -rf "$results"
 mkdir -p "$results"
 "${as_root[@]}" cp -r "$root"/root/number-tool/build/release/tests/app/qt/{screen_reader_transcript.txt,appearance} \
     "$results/"
+if [ -d "$root/root/number-tool/build/release/tests/app/qt/input_methods" ]; then
+    "${as_root[@]}" cp -r "$root/root/number-tool/build/release/tests/app/qt/input_methods" "$results/"
+fi
 "${as_root[@]}" chown -R "$(id -u):$(id -g)" "$results"
-echo "Kept what Orca said and the window's styles in $results"
+echo "Kept what Orca said, the window's styles and the input methods' pictures in $results"
 
 echo "== Installing the package on a fresh Debian $suite, opening its window, removing it"
 "${as_root[@]}" rm -rf "$fresh"
