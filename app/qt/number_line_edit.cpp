@@ -1,11 +1,15 @@
+// The entry field: every way text comes in goes through the Controller's formatter; refusals are told, not decided.
+
 #include "app/qt/number_line_edit.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QStyle>
@@ -188,17 +192,35 @@ void NumberLineEdit::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
+namespace {
+
+// The standard context menu's Paste: the action Qt names so (Qt 6.4 names
+// none of them), else the one that shows the paste shortcut, as Qt writes
+// it beside the caption in every language.
+QAction* pasteAction(const QMenu& menu)
+{
+    if (auto* named = menu.findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        return named;
+    }
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu.actions()) {
+        if (!shortcut.isEmpty() && action->text().section(u'\t', 1) == shortcut) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void NumberLineEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    // The standard Paste would bypass the formatter's reading: the action
-    // connected to paste() is rewired. Qt connects it by name in some
-    // versions and by member pointer in others.
-    for (QAction* action : menu->actions()) {
-        if (QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
-            QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
-            connect(action, &QAction::triggered, this, [this] { pasteThroughFormatter(QClipboard::Clipboard); });
-        }
+    // The standard Paste would bypass the formatter's reading: it pastes
+    // through the formatter instead.
+    if (QAction* paste = pasteAction(*menu)) {
+        paste->disconnect(this);
+        connect(paste, &QAction::triggered, this, [this] { pasteThroughFormatter(QClipboard::Clipboard); });
     }
     menu->exec(event->globalPos());
 }
