@@ -1,3 +1,5 @@
+// The window's own accessible objects and the factory that gives them out; what is said is the Controller's.
+
 #include "app/qt/accessibility.h"
 
 #include "app/qt/announcer.h"
@@ -231,6 +233,12 @@ private:
 
 QAccessibleInterface* windowInterfaces(const QString& /*className*/, QObject* object)
 {
+    // As Qt's own factory guards itself: only widgets. A widget being
+    // destroyed, whose interface Qt may ask for as it leaves, is by then a
+    // plain QWidget to qobject_cast, and gets Qt's own.
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
     // The window is a window to assistive technology (a frame), named by its
     // title, as screen readers list and announce windows; Qt makes a plain
     // QWidget a client area, whatever it holds.
@@ -240,10 +248,10 @@ QAccessibleInterface* windowInterfaces(const QString& /*className*/, QObject* ob
     if (auto* field = qobject_cast<NumberLineEdit*>(object)) {
         return new AccessibleNumberField(field);
     }
-    if (auto* line = dynamic_cast<ReasonLine*>(object)) {
+    if (auto* line = qobject_cast<ReasonLine*>(object)) {
         return new AccessibleStatusLine(line);
     }
-    if (auto* notice = dynamic_cast<AnnouncerNotice*>(object)) {
+    if (auto* notice = qobject_cast<AnnouncerNotice*>(object)) {
         return new QAccessibleWidget(notice, QAccessible::Notification);
     }
     return nullptr;

@@ -39,6 +39,8 @@ private:
 // The notification an Announcer shows: an empty widget in the status line
 // whose accessible name is the message.
 class AnnouncerNotice : public QWidget {
+    Q_OBJECT
+
 public:
     using QWidget::QWidget;
 };

@@ -9,6 +9,8 @@
 #include <QLabel>
 
 class ReasonLine : public QLabel {
+    Q_OBJECT
+
 public:
     explicit ReasonLine(QWidget* parent = nullptr);
 
