@@ -1,3 +1,5 @@
+// The four styles' colours and the rules that pick a style and a text size; the shell paints them.
+
 #include "app/appearance.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The sentences that say why buttons are off, built whole from the catalog; which buttons are off is the Controller's.
+
 #include "app/button_reasons.h"
 
 #include "app/unicode_text.h"

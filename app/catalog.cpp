@@ -1,3 +1,5 @@
+// The English catalog and the placeholder filling every catalog shares; translations are the shell's.
+
 #include "app/catalog.h"
 
 const Catalog& englishCatalog()

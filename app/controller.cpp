@@ -1,3 +1,5 @@
+// The window's behaviour on the calculator view interface: classification, button states and the four actions.
+
 #include "app/controller.h"
 
 #include "app/button_reasons.h"

@@ -1,3 +1,5 @@
+// Reads inserted text as the number it stands for; where it goes is NumberFormatter's.
+
 #include "app/input_normalisation.h"
 
 #include "app/unicode_text.h"

@@ -1,3 +1,5 @@
+// Decides which texts the entry field takes and what an insertion becomes; reading values is TextReading's.
+
 #include "app/number_formatter.h"
 
 #include "app/input_normalisation.h"

@@ -1,3 +1,5 @@
+// Scales rectangles and points between laid-out and device pixels; who asks is the shell's.
+
 #include "app/screen_geometry.h"
 
 #include <cmath>

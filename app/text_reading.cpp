@@ -1,3 +1,5 @@
+// Reads the field's text as 32-bit integer and single-precision values; validating is NumberFormatter's.
+
 #include "app/text_reading.h"
 
 #include "app/unicode_text.h"

@@ -1,3 +1,5 @@
+// UTF-8 and the few Unicode properties the text handling needs, without a toolkit.
+
 #include "app/unicode_text.h"
 
 #include <algorithm>

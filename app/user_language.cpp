@@ -1,3 +1,5 @@
+// Chooses the language and the numbers' locale from the environment; loading catalogs is the shell's.
+
 #include "app/user_language.h"
 
 #include <algorithm>

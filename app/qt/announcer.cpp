@@ -1,3 +1,5 @@
+// Tells screen readers an answer, a refusal or a new reason once, as the Qt in use lets it; the words are the core's.
+
 #include "app/qt/announcer.h"
 
 #include <QAccessible>

@@ -1,3 +1,5 @@
+// Copies the whole answer with Ctrl+C where nothing is selected; the answer itself is the Controller's.
+
 #include "app/qt/answer_copier.h"
 
 #include <QClipboard>

@@ -1,3 +1,5 @@
+// Opens the application and its window, in the desktop's style and language, or says in one line why not.
+
 #include "app/qt/application_runner.h"
 
 #include "app/qt/calculator_window.h"

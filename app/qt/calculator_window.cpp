@@ -1,3 +1,5 @@
+// Loads the window, binds its widgets to the Controller and routes their events to it; it decides nothing.
+
 #include "app/qt/calculator_window.h"
 
 #include "app/controller_connection.h"

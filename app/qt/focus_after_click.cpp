@@ -1,3 +1,5 @@
+// Gives the keyboard focus back to the entry field after a click on a button.
+
 #include "app/qt/focus_after_click.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,5 @@
+// Reads the desktop's appearance settings from the XDG Settings portal and follows them; their meaning is the core's.
+
 #include "app/qt/portal_settings.h"
 
 #include <QDBusConnection>

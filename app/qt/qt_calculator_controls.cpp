@@ -1,3 +1,5 @@
+// The calculator view interface backed by Qt widgets: each call forwarded to its widget, nothing decided.
+
 #include "app/qt/qt_calculator_controls.h"
 
 #include "app/number_formatter.h"

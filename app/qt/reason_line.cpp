@@ -1,3 +1,5 @@
+// The word-wrapped line under the buttons, sized so the layout holds still; its sentences are the Controller's.
+
 #include "app/qt/reason_line.h"
 
 #include <QTextLayout>

@@ -1,3 +1,5 @@
+// Answers AT-SPI's questions that carry coordinates in the screen's own pixels; everything else is Qt's bridge's.
+
 #include "app/qt/screen_pixel_bridge.h"
 
 #include "app/screen_geometry.h"

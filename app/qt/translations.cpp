@@ -1,3 +1,5 @@
+// Loads the program's and Qt's catalogs for the user's language and backs the core's catalog interface with them.
+
 #include "app/qt/translations.h"
 
 #include "app/user_language.h"

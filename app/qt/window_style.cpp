@@ -1,3 +1,5 @@
+// The core's colours as a Qt palette and a style over Fusion that paints with them; which style is the core's.
+
 #include "app/qt/window_style.h"
 
 #include "app/qt/portal_settings.h"
