@@ -9,6 +9,10 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 
 ensure_packages "${NUMBER_TOOL_PACKAGES[@]}"
+# The fonts Debian's desktops install for the program's languages, which
+# the layout tests measure the letters with.
+mapfile -t fonts < <(desktop_task_fonts)
+ensure_packages "${fonts[@]}"
 # A release in the making may be without an input method for a while (Mozc
 # follows its libraries late): there each is installed that can be, and the
 # tests that need one that cannot say so and skip; on a released Debian a

@@ -26,12 +26,8 @@ NUMBER_TOOL_RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-waylan
 # (XTest, DAMAGE); valgrind, which counts the start-up's and a keystroke's
 # instructions; and what checks the Debian package:
 # git (it is built from clones), file (dpkg-shlibdeps), lintian and
-# devscripts (hardening-check); and the fonts that Debian's desktop tasks
-# install for the program's languages (Japanese: VL Gothic and IPA; Korean:
-# Nanum; Chinese and Korean: Noto CJK, with Noto; Arabic and Persian: KACST
-# and Farsiweb), with which the layout tests measure the letters users see.
-NUMBER_TOOL_FONT_PACKAGES=(fonts-vlgothic fonts-ipafont fonts-nanum fonts-noto fonts-noto-cjk fonts-kacst fonts-farsiweb)
-NUMBER_TOOL_PACKAGES=("${NUMBER_TOOL_RUN_PACKAGES[@]}" "${NUMBER_TOOL_FONT_PACKAGES[@]}"
+# devscripts (hardening-check).
+NUMBER_TOOL_PACKAGES=("${NUMBER_TOOL_RUN_PACKAGES[@]}"
                       qt6-base-private-dev libgtest-dev libbenchmark-dev libxcb1-dev clang libclang-rt-dev
                       desktop-file-utils appstream weston
                       orca speech-dispatcher xvfb x11-utils dbus-daemon at-spi2-core xdotool xclip procps
@@ -44,6 +40,42 @@ NUMBER_TOOL_PACKAGES=("${NUMBER_TOOL_RUN_PACKAGES[@]}" "${NUMBER_TOOL_FONT_PACKA
 # desktops set them up: Fcitx 5 with its Qt 6 module, Mozc, Pinyin and
 # Hangul, and IBus with Mozc.
 NUMBER_TOOL_INPUT_METHOD_PACKAGES=(fcitx5 fcitx5-frontend-qt6 fcitx5-mozc fcitx5-chinese-addons fcitx5-hangul ibus ibus-mozc)
+
+# The desktop tasks of the program's languages that bring fonts of their
+# own: Japanese, Korean, Chinese, Arabic, Persian and Hebrew.
+NUMBER_TOOL_FONT_TASKS=(task-japanese-desktop task-korean-desktop task-chinese-s-desktop task-chinese-t-desktop
+                        task-arabic-desktop task-persian-desktop task-hebrew-desktop)
+
+# desktop_task_fonts: the fonts those tasks recommend in this release, which
+# a desktop installed with them has (VL Gothic and IPA for Japanese, Nanum
+# and Noto CJK for Korean, ...): of each choice ("a | b"), the first that
+# can be installed. A font a task names but the release lacks (KACST in
+# Debian 13) is named on standard error, as a desktop goes without it too.
+desktop_task_fonts() {
+    local recommends choice alternative found
+    recommends=$(apt-cache show "${NUMBER_TOOL_FONT_TASKS[@]}" 2>/dev/null | sed -n 's/^Recommends: //p')
+    if [ -z "$recommends" ]; then
+        local sudo=()
+        [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+        "${sudo[@]}" apt-get update -q >&2
+        recommends=$(apt-cache show "${NUMBER_TOOL_FONT_TASKS[@]}" 2>/dev/null | sed -n 's/^Recommends: //p')
+    fi
+    tr ',' '\n' <<<"$recommends" | sort -u | while read -r choice; do
+        found=
+        for alternative in ${choice//|/ }; do
+            [[ $alternative == fonts-* ]] || continue
+            if grep -q 'Candidate: [^(]' <<<"$(apt-cache policy "$alternative" 2>/dev/null)"; then
+                found=$alternative
+                break
+            fi
+        done
+        if [ -n "$found" ]; then
+            echo "$found"
+        elif [[ $choice == *fonts-* ]]; then
+            echo "$(release_name): $choice, which a desktop task recommends, cannot be installed; the tests go without it." >&2
+        fi
+    done | sort -u
+}
 
 # release_in_the_making: whether this system is Debian testing or unstable,
 # which name no version.
