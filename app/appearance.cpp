@@ -113,34 +113,71 @@ double relativeLuminance(Rgb colour)
     return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
 }
 
-} // namespace
-
-namespace Appearance {
-
-Style styleFor(const DesktopSettings& settings)
+Appearance::Style styleFor(const Appearance::Preferences& preferences)
 {
-    Style style;
-    if (settings.toolkitColorScheme) {
-        style.scheme = *settings.toolkitColorScheme;
-    } else if (settings.colorScheme == 1U) {
-        style.scheme = ColorScheme::Dark;
-    }
-    const bool portalHigh =
-        settings.contrast ? *settings.contrast == 1U : settings.gnomeHighContrast.value_or(false);
-    if (portalHigh || settings.toolkitContrast == Contrast::High) {
+    using Appearance::ColorScheme;
+    using Appearance::Contrast;
+    Appearance::Style style;
+    style.scheme = preferences.toolkitScheme.value_or(preferences.portalScheme.value_or(ColorScheme::Light));
+    const Contrast portal = preferences.portalContrast.value_or(preferences.gnomeContrast.value_or(Contrast::Normal));
+    if (portal == Contrast::High || preferences.toolkitContrast == Contrast::High) {
         style.contrast = Contrast::High;
     }
     return style;
 }
 
-double textScale(const DesktopSettings& settings)
+double textScale(const Appearance::Preferences& preferences)
 {
-    const double factor = settings.textScalingFactor.value_or(1.0);
+    const double factor = preferences.textScalingFactor.value_or(1.0);
     if (!std::isfinite(factor) || factor <= 0.0) {
         return 1.0;
     }
     return std::clamp(factor, 0.5, 3.0);
 }
+
+template <typename Value>
+std::optional<Value> ofType(const Appearance::SettingValue& value)
+{
+    if (const auto* typed = std::get_if<Value>(&value)) {
+        return *typed;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace Appearance {
+
+bool takePortalSetting(Preferences& preferences, std::string_view group, std::string_view key,
+                       const SettingValue& value)
+{
+    const Preferences before = preferences;
+    if (group == appearanceGroup && key == "color-scheme") {
+        const std::optional<uint32_t> code = ofType<uint32_t>(value);
+        preferences.portalScheme = code == 1U   ? std::optional(ColorScheme::Dark)
+                                   : code == 2U ? std::optional(ColorScheme::Light)
+                                                : std::nullopt;
+    } else if (group == appearanceGroup && key == "contrast") {
+        const std::optional<uint32_t> code = ofType<uint32_t>(value);
+        preferences.portalContrast =
+            code ? std::optional(*code == 1U ? Contrast::High : Contrast::Normal) : std::nullopt;
+    } else if (group == gnomeAccessibilityGroup && key == "high-contrast") {
+        const std::optional<bool> on = ofType<bool>(value);
+        preferences.gnomeContrast = on ? std::optional(*on ? Contrast::High : Contrast::Normal) : std::nullopt;
+    } else if (group == gnomeInterfaceGroup && key == "text-scaling-factor") {
+        preferences.textScalingFactor = ofType<double>(value);
+    } else {
+        return false;
+    }
+    return preferences != before;
+}
+
+Look lookFor(const Preferences& preferences)
+{
+    const Style style = styleFor(preferences);
+    return {style, &colours(style), textScale(preferences)};
+}
+
 
 double contrastRatio(Rgb first, Rgb second)
 {

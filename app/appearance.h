@@ -1,14 +1,17 @@
 #pragma once
 
-// How the window looks on the user's desktop: which of its four styles
-// (light or dark, each in normal or high contrast) the desktop's settings
-// ask for, how much larger its text should be, and the colours of each
-// style, every text among them legible against what it stands on. It reads
-// no setting itself and draws nothing; the shell passes the settings in and
-// paints with the colours.
+// How the window looks on the user's desktop: the desktop's preferences,
+// typed from the settings it sends, and from them, in one call, which of the
+// window's four styles (light or dark, each in normal or high contrast) it
+// wears, with that style's colours, every text legible against what it
+// stands on, and how much larger its text is. It reads no setting itself and
+// draws nothing; the shell passes the settings in and paints with the look.
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
+#include <variant>
 
 namespace Appearance {
 
@@ -22,38 +25,54 @@ struct Style {
     friend bool operator==(const Style&, const Style&) = default;
 };
 
-// What the desktop said, each value as it came and absent where the desktop
-// did not say it (or said it in a type that does not fit).
-struct DesktopSettings {
-    // The XDG appearance preference: 0 none, 1 dark, 2 light.
-    std::optional<uint32_t> colorScheme = std::nullopt;
-    // The XDG contrast preference: 0 none, 1 high. Older desktops lack it.
-    std::optional<uint32_t> contrast = std::nullopt;
-    // GNOME's own high-contrast switch, which stands where contrast is
-    // absent.
-    std::optional<bool> gnomeHighContrast = std::nullopt;
+// A setting's value as the desktop's settings portal sends it: one of the
+// D-Bus types the appearance settings come in, or another, which fits
+// none of them.
+struct OtherType {
+    friend bool operator==(const OtherType&, const OtherType&) = default;
+};
+using SettingValue = std::variant<OtherType, uint32_t, bool, double>;
+
+// What the desktop prefers, each as the window understands it, and absent
+// where the desktop did not say it or said it in a type that does not fit.
+struct Preferences {
+    // The XDG appearance preference; absent also for "no preference" and
+    // for a value not known.
+    std::optional<ColorScheme> portalScheme = std::nullopt;
+    // The XDG contrast preference: high, or normal for any other value.
+    // Where the portal has one, it stands over GNOME's own switch; older
+    // desktops lack it.
+    std::optional<Contrast> portalContrast = std::nullopt;
+    // GNOME's own high-contrast switch.
+    std::optional<Contrast> gnomeContrast = std::nullopt;
     // GNOME's Large Text: a factor for every font, 1.25 when on.
     std::optional<double> textScalingFactor = std::nullopt;
     // What the toolkit itself tells of the desktop (Qt from 6.10, on every
     // desktop it knows), absent where it cannot tell. Its light or dark
-    // stands over the portal's preference, and its high contrast over the
-    // portal's contrast; where it says no preference, which it also says
-    // when it cannot tell, the portal's contrast stands.
-    std::optional<ColorScheme> toolkitColorScheme = std::nullopt;
+    // stands over the portal's, and its high contrast over the portal's
+    // contrast; where it says no preference, which it also says when it
+    // cannot tell, the portal's contrast stands.
+    std::optional<ColorScheme> toolkitScheme = std::nullopt;
     std::optional<Contrast> toolkitContrast = std::nullopt;
 
-    friend bool operator==(const DesktopSettings&, const DesktopSettings&) = default;
+    friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 
-// Light where the desktop states no preference or one not known.
-Style styleFor(const DesktopSettings& settings);
+// The portal's setting groups the window follows: the XDG appearance
+// settings, GNOME's accessibility switches and GNOME's interface settings.
+inline constexpr std::string_view appearanceGroup = "org.freedesktop.appearance";
+inline constexpr std::string_view gnomeAccessibilityGroup = "org.gnome.desktop.a11y.interface";
+inline constexpr std::string_view gnomeInterfaceGroup = "org.gnome.desktop.interface";
+inline constexpr std::array<std::string_view, 3> portalGroups = {appearanceGroup, gnomeAccessibilityGroup,
+                                                                 gnomeInterfaceGroup};
 
-// The factor to scale the window's fonts by: 1 unless the desktop sets one,
-// kept within what desktops offer (0.5 to 3); a value that is no number is
-// none.
-double textScale(const DesktopSettings& settings);
+// Takes one setting the portal sends (its group, key and value) into the
+// preferences, typed as above; says whether it changed them. A setting the
+// window does not follow changes nothing.
+bool takePortalSetting(Preferences& preferences, std::string_view group, std::string_view key,
+                       const SettingValue& value);
 
-// A colour as the screen shows it, in sRGB.
+// A colour as the screen shows it, in sRGB.// A colour as the screen shows it, in sRGB.
 struct Rgb {
     uint8_t red = 0;
     uint8_t green = 0;
@@ -104,5 +123,20 @@ struct Colours {
 };
 
 const Colours& colours(Style style);
+
+// How the window looks for the desktop's preferences, all of it decided
+// here: its style (light where the desktop states no preference or one not
+// known), that style's colours, and the factor to scale its fonts by (1
+// unless the desktop sets one, kept within what desktops offer, 0.5 to 3; a
+// value that is no number is none).
+struct Look {
+    Style style;
+    const Colours* colours = nullptr;
+    double textScale = 1.0;
+
+    friend bool operator==(const Look&, const Look&) = default;
+};
+
+Look lookFor(const Preferences& preferences);
 
 } // namespace Appearance

@@ -3,7 +3,7 @@
 #include "app/qt/application_runner.h"
 
 #include "app/qt/calculator_window.h"
-#include "app/qt/portal_settings.h"
+#include "app/qt/desktop_preferences.h"
 #include "app/qt/translations.h"
 #include "app/qt/window_style.h"
 
@@ -190,10 +190,10 @@ int runApplication(int argc, char** argv)
     // is already in it; a portal slow to answer holds the window back a
     // tenth of a second at most, and its answer is taken when it comes.
     WindowAppearance appearance(*application);
-    PortalSettings settings;
+    DesktopPreferences preferences;
     if (appearance.dresses()) {
-        settings.read(std::chrono::milliseconds(100));
-        appearance.follow(settings);
+        preferences.read(std::chrono::milliseconds(100));
+        appearance.follow(preferences);
     }
 
     CalculatorWindow window(catalog);

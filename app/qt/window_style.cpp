@@ -2,7 +2,7 @@
 
 #include "app/qt/window_style.h"
 
-#include "app/qt/portal_settings.h"
+#include "app/qt/desktop_preferences.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -11,12 +11,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
-#include <QStyleHints>
 #include <QStyleOption>
-#include <QtGlobal>
-#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
-#include <QAccessibilityHints>
-#endif
 
 namespace {
 
@@ -29,29 +24,6 @@ constexpr qreal cornerRadius = 4.0;
 // The keyboard focus: a ring this wide inside the frame.
 constexpr int focusWidth = 2;
 constexpr int smallestTarget = 24;
-
-// The settings with what Qt itself tells of the desktop's light or dark and
-// contrast preferences, from Qt 6.10; as they are with older Qt.
-Appearance::DesktopSettings withToolkitPreferences(Appearance::DesktopSettings settings)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
-    const QStyleHints* hints = QGuiApplication::styleHints();
-    switch (hints->colorScheme()) {
-    case Qt::ColorScheme::Dark:
-        settings.toolkitColorScheme = Appearance::ColorScheme::Dark;
-        break;
-    case Qt::ColorScheme::Light:
-        settings.toolkitColorScheme = Appearance::ColorScheme::Light;
-        break;
-    case Qt::ColorScheme::Unknown:
-        break;
-    }
-    settings.toolkitContrast = hints->accessibility()->contrastPreference() == Qt::ContrastPreference::HighContrast
-                                   ? Appearance::Contrast::High
-                                   : Appearance::Contrast::Normal;
-#endif
-    return settings;
-}
 
 } // namespace
 
@@ -96,10 +68,10 @@ QPalette paletteFor(const Appearance::Colours& colours)
 
 WindowStyle::WindowStyle(QStyle* fusion) : QProxyStyle(fusion) {}
 
-void WindowStyle::setAppearance(Appearance::Style style)
+void WindowStyle::setLook(const Appearance::Look& look)
 {
-    _contrast = style.contrast;
-    _colours = &Appearance::colours(style);
+    _contrast = look.style.contrast;
+    _colours = look.colours;
 }
 
 void WindowStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -224,21 +196,19 @@ WindowAppearance::WindowAppearance(QApplication& application)
     QApplication::setStyle(_style);
 }
 
-void WindowAppearance::apply(const Appearance::DesktopSettings& settings)
+void WindowAppearance::apply(const Appearance::Look& look)
 {
     if (_style == nullptr) {
         return;
     }
-    const Appearance::Style style = Appearance::styleFor(settings);
-    _style->setAppearance(style);
-    QApplication::setPalette(paletteFor(Appearance::colours(style)));
+    _style->setLook(look);
+    QApplication::setPalette(paletteFor(*look.colours));
     if (_scalesText) {
-        const double scale = Appearance::textScale(settings);
         QFont scaled = _font;
         if (_font.pointSizeF() > 0) {
-            scaled.setPointSizeF(_font.pointSizeF() * scale);
+            scaled.setPointSizeF(_font.pointSizeF() * look.textScale);
         } else {
-            scaled.setPixelSize(static_cast<int>(_font.pixelSize() * scale + 0.5));
+            scaled.setPixelSize(static_cast<int>(_font.pixelSize() * look.textScale + 0.5));
         }
         // Every widget lays itself out again for a new font.
         if (scaled != QApplication::font()) {
@@ -247,15 +217,9 @@ void WindowAppearance::apply(const Appearance::DesktopSettings& settings)
     }
 }
 
-void WindowAppearance::follow(const PortalSettings& settings)
+void WindowAppearance::follow(const DesktopPreferences& preferences)
 {
-    const auto applyCurrent = [this, &settings] { apply(withToolkitPreferences(settings.current())); };
+    const auto applyCurrent = [this, &preferences] { apply(Appearance::lookFor(preferences.current())); };
     applyCurrent();
-    QObject::connect(&settings, &PortalSettings::changed, &settings, applyCurrent);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
-    const QStyleHints* hints = QGuiApplication::styleHints();
-    QObject::connect(hints, &QStyleHints::colorSchemeChanged, &settings, applyCurrent);
-    QObject::connect(hints->accessibility(), &QAccessibilityHints::contrastPreferenceChanged, &settings,
-                     applyCurrent);
-#endif
+    QObject::connect(&preferences, &DesktopPreferences::changed, &preferences, applyCurrent);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-// The window in the desktop's style: the colours of the core's Appearance
-// as a Qt palette (the one place where colours reach Qt), and a style over
-// Qt's Fusion that draws frames, buttons and the keyboard focus from that
-// palette, thicker in high contrast, with disabled buttons told apart from
-// enabled ones by their outline, not by colour alone. It also scales the
-// window's text where Qt does not. Which style the desktop asks for is the
-// core's to say.
+// The window in the look the core gives it: its colours as a Qt palette
+// (the one place where colours reach Qt), and a style over Qt's Fusion that
+// draws frames, buttons and the keyboard focus from them, thicker in high
+// contrast, with disabled buttons told apart from enabled ones by their
+// outline, not by colour alone. It also scales the window's text where Qt
+// does not. It paints what it is given: what the desktop asks for is
+// DesktopPreferences' to read and the core's to decide.
 
 #include "app/appearance.h"
 
@@ -15,7 +15,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 
-class PortalSettings;
+class DesktopPreferences;
 class QApplication;
 
 // The colours as Qt's palette roles, in every colour group.
@@ -26,9 +26,9 @@ public:
     // Over the given style, which it takes.
     explicit WindowStyle(QStyle* fusion);
 
-    // The style to draw in, and its colours: a button's fill in each state,
-    // which the palette has no role for.
-    void setAppearance(Appearance::Style style);
+    // The look to draw in: its contrast, and its colours for a button's fill
+    // in each state, which the palette has no role for.
+    void setLook(const Appearance::Look& look);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
@@ -46,7 +46,7 @@ private:
     void drawFieldFrame(const QStyleOption* option, QPainter* painter, bool focused) const;
 
     Appearance::Contrast _contrast = Appearance::Contrast::Normal;
-    const Appearance::Colours* _colours = &Appearance::colours({});
+    const Appearance::Colours* _colours = Appearance::lookFor({}).colours;
 };
 
 // Dresses the application in the style the desktop's settings ask for, now
@@ -57,10 +57,12 @@ class WindowAppearance {
 public:
     explicit WindowAppearance(QApplication& application);
 
-    void apply(const Appearance::DesktopSettings& settings);
-    // Applies the portal's settings, with Qt's own preferences over them,
-    // now and whenever either changes, for as long as the settings live.
-    void follow(const PortalSettings& settings);
+    // Dresses the application in the look: its palette, its style and its
+    // text size.
+    void apply(const Appearance::Look& look);
+    // Applies the look the core makes of the preferences, now and whenever
+    // they change, for as long as they live.
+    void follow(const DesktopPreferences& preferences);
 
     // Whether Qt's Fusion was the style, so that this dresses the window.
     bool dresses() const { return _style != nullptr; }

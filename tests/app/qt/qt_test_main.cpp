@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     WindowAppearance appearance(application);
-    appearance.apply({});
+    appearance.apply(Appearance::lookFor({}));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,172 @@
+// Reads the desktop's appearance preferences from the portal and from Qt, typed as they come in; their meaning is the core's.
+
+#include "app/qt/desktop_preferences.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMap>
+#include <QStringList>
+#include <QStyleHints>
+#include <QTimer>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+#include <QAccessibilityHints>
+#endif
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString interface = QStringLiteral("org.freedesktop.portal.Settings");
+
+using SettingGroups = QMap<QString, QVariantMap>;
+
+// Whether there is a session bus to ask, where the bus library looks for
+// one: the address named, else the socket in the runtime folder. Without
+// one, asking for it would try to start one.
+bool hasSessionBus()
+{
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address != nullptr && *address != '\0') {
+        return true;
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == '\0') {
+        return false;
+    }
+    return QFileInfo::exists(QDir(QFile::decodeName(runtime)).filePath(QStringLiteral("bus")));
+}
+
+// A value as the bus delivered it, in the type it came in: only the types
+// the appearance settings use are told apart.
+Appearance::SettingValue typed(const QVariant& value)
+{
+    const QMetaType type = value.metaType();
+    if (type == QMetaType::fromType<uint32_t>()) {
+        return value.value<uint32_t>();
+    }
+    if (type == QMetaType::fromType<bool>()) {
+        return value.value<bool>();
+    }
+    if (type == QMetaType::fromType<double>()) {
+        return value.value<double>();
+    }
+    return Appearance::OtherType{};
+}
+
+} // namespace
+
+DesktopPreferences::DesktopPreferences(QObject* parent) : QObject(parent)
+{
+    takeToolkitPreferences();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    const auto takeAndTell = [this] {
+        if (takeToolkitPreferences()) {
+            emit changed();
+        }
+    };
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    connect(hints, &QStyleHints::colorSchemeChanged, this, takeAndTell);
+    connect(hints->accessibility(), &QAccessibilityHints::contrastPreferenceChanged, this, takeAndTell);
+#endif
+}
+
+bool DesktopPreferences::takeToolkitPreferences()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    const Appearance::Preferences before = _current;
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    switch (hints->colorScheme()) {
+    case Qt::ColorScheme::Dark:
+        _current.toolkitScheme = Appearance::ColorScheme::Dark;
+        break;
+    case Qt::ColorScheme::Light:
+        _current.toolkitScheme = Appearance::ColorScheme::Light;
+        break;
+    case Qt::ColorScheme::Unknown:
+        _current.toolkitScheme = std::nullopt;
+        break;
+    }
+    _current.toolkitContrast = hints->accessibility()->contrastPreference() == Qt::ContrastPreference::HighContrast
+                                   ? Appearance::Contrast::High
+                                   : Appearance::Contrast::Normal;
+    return _current != before;
+#else
+    return false;
+#endif
+}
+
+void DesktopPreferences::read(std::chrono::milliseconds patience)
+{
+    if (!hasSessionBus()) {
+        return;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return;
+    }
+    qDBusRegisterMetaType<SettingGroups>();
+    bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
+                SLOT(settingChanged(QDBusMessage)));
+
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("ReadAll"));
+    QStringList groups;
+    for (const std::string_view group : Appearance::portalGroups) {
+        groups.append(QString::fromUtf8(group.data(), static_cast<qsizetype>(group.size())));
+    }
+    call << groups;
+    // The answer comes through the event loop, even one already there.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &DesktopPreferences::readAllFinished);
+    QEventLoop wait;
+    connect(watcher, &QDBusPendingCallWatcher::finished, &wait, &QEventLoop::quit);
+    QTimer::singleShot(patience, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void DesktopPreferences::readAllFinished(QDBusPendingCallWatcher* call)
+{
+    call->deleteLater();
+    const QDBusPendingReply<SettingGroups> reply = *call;
+    if (reply.isError()) {
+        return;
+    }
+    bool any = false;
+    const SettingGroups groups = reply.value();
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+        for (auto setting = group->cbegin(); setting != group->cend(); ++setting) {
+            any = Appearance::takePortalSetting(_current, group.key().toStdString(), setting.key().toStdString(),
+                                                typed(setting.value())) ||
+                  any;
+        }
+    }
+    if (any) {
+        emit changed();
+    }
+}
+
+void DesktopPreferences::settingChanged(const QDBusMessage& message)
+{
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() != 3 || arguments.at(2).metaType() != QMetaType::fromType<QDBusVariant>()) {
+        return;
+    }
+    const QVariant value = qvariant_cast<QDBusVariant>(arguments.at(2)).variant();
+    if (Appearance::takePortalSetting(_current, arguments.at(0).toString().toStdString(),
+                                      arguments.at(1).toString().toStdString(), typed(value))) {
+        emit changed();
+    }
+}

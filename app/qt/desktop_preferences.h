@@ -1,0 +1,52 @@
+#pragma once
+
+// The one door through which the desktop's preferences for how windows look
+// come in: the XDG Settings portal's light or dark, contrast and text size,
+// read over the session bus and followed as they change, and, where Qt tells
+// them (6.10 and later), Qt's own light or dark and contrast. Every value is
+// typed as it comes in, by the core's rules (Appearance::takePortalSetting);
+// what the preferences make of the window is the core's too
+// (Appearance::lookFor).
+
+#include "app/appearance.h"
+
+#include <QObject>
+
+#include <chrono>
+
+class QDBusMessage;
+class QDBusPendingCallWatcher;
+
+class DesktopPreferences : public QObject {
+    Q_OBJECT
+
+public:
+    // Takes Qt's own preferences now, and follows them.
+    explicit DesktopPreferences(QObject* parent = nullptr);
+
+    // Asks the portal and waits for its answer at most this long: the
+    // window waits for it, so that its first frame is already in the
+    // desktop's style. An answer that comes later is still taken, and
+    // changed() says so. Without a session bus or a portal, the portal's
+    // preferences stay unsaid.
+    void read(std::chrono::milliseconds patience);
+
+    const Appearance::Preferences& current() const { return _current; }
+
+signals:
+    // Once for each change, however many settings it took.
+    void changed();
+
+public slots:
+    // The portal's SettingChanged(group, key, value). The bus delivers it
+    // only to a public slot, and to one typed with a variant not at all in
+    // Qt 6.4: the slot takes the message.
+    void settingChanged(const QDBusMessage& message);
+
+private:
+    void readAllFinished(QDBusPendingCallWatcher* call);
+    // Qt's own light or dark and contrast; whether they changed.
+    bool takeToolkitPreferences();
+
+    Appearance::Preferences _current;
+};
