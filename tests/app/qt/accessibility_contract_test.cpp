@@ -210,6 +210,23 @@ void buildTwins(const QWidget& widget, QWidget* twinParent, std::vector<std::pai
     }
 }
 
+// The window's controls as its interface file and code make them, each by
+// name, and the notices an Announcer shows in the status line with Qt
+// older than 6.8 (named "notice", having no name of their own). A control
+// missing from the window, or one not listed, fails the test.
+std::multiset<std::string> expectedControls()
+{
+    std::multiset<std::string> controls = {"CalculatorWindow", "inputLabel",       "inputField",  "squareRootField",
+                                           "factorButton",     "squareRootButton", "primeButton", "asFractionButton",
+                                           "reasonLine",       "resultView"};
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    for (int notice = 0; notice < 8; ++notice) {
+        controls.insert("notice");
+    }
+#endif
+    return controls;
+}
+
 // A difference the window's own accessible objects make on purpose.
 struct AllowedDifference {
     const char* control;
@@ -276,7 +293,13 @@ std::set<std::string> unexplained(const std::string& control, const char* aspect
     return difference;
 }
 
-std::string joined(const std::set<std::string>& items)
+std::string nameOf(const QWidget& control)
+{
+    return control.objectName().isEmpty() ? "notice" : control.objectName().toStdString();
+}
+
+template <typename Items>
+std::string joined(const Items& items)
 {
     std::string text;
     for (const std::string& item : items) {
@@ -288,8 +311,7 @@ std::string joined(const std::set<std::string>& items)
 class AccessibilityContractTest : public CalculatorWindowTest {
 protected:
     // Every control of the window against its twin, in a window of the
-    // same size shown beside it; a notice is named so, having no name of its
-    // own.
+    // same size shown beside it; the controls are those listed above.
     void expectEveryControlOffersWhatQtGives()
     {
         QWidget twinWindow;
@@ -299,11 +321,14 @@ protected:
         buildTwins(window, &twinWindow, pairs);
         twinWindow.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&twinWindow));
-        ASSERT_GE(pairs.size(), 10U);
+        std::multiset<std::string> controls;
+        for (const auto& [control, twin] : pairs) {
+            controls.insert(nameOf(*control));
+        }
+        EXPECT_EQ(joined(controls), joined(expectedControls())) << "the window's controls";
 
         for (const auto& [control, twin] : pairs) {
-            const std::string name =
-                control->objectName().isEmpty() ? "notice" : control->objectName().toStdString();
+            const std::string name = nameOf(*control);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
             QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(twin);
             ASSERT_NE(accessible, nullptr) << name;
