@@ -78,9 +78,11 @@ Widget* windowControl(QWidget& window, const char* name)
     return widget;
 }
 
-class CalculatorWindowTest : public testing::Test {
+// The real calculator window, in the catalog's language, shown, with the
+// focus in its entry field and its controls found by object name.
+class ShownCalculatorWindow {
 protected:
-    explicit CalculatorWindowTest(const QLocale& inLocale = QLocale::c()) : locale(inLocale)
+    explicit ShownCalculatorWindow(const Catalog& catalog = englishCatalog()) : window(catalog)
     {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -95,7 +97,6 @@ protected:
 
     std::array<QPushButton*, 4> buttons() { return {factor, squareRoot, prime, asFraction}; }
 
-    ScopedLocale locale;
     CalculatorWindow window;
     QLineEdit* input = control<QLineEdit>("inputField");
     QPlainTextEdit* result = control<QPlainTextEdit>("resultView");
@@ -103,5 +104,19 @@ protected:
     QPushButton* squareRoot = control<QPushButton>("squareRootButton");
     QPushButton* prime = control<QPushButton>("primeButton");
     QPushButton* asFraction = control<QPushButton>("asFractionButton");
+    QLabel* numberLabel = control<QLabel>("inputLabel");
     QLabel* reasonLine = control<QLabel>("reasonLine");
+};
+
+// Sets the application's locale before the window is made, as a base
+// constructed before it.
+struct LocaleFirst {
+    ScopedLocale locale;
+};
+
+// The window in English, reading numbers in the C locale unless the test
+// asks for another.
+class CalculatorWindowTest : public testing::Test, private LocaleFirst, protected ShownCalculatorWindow {
+protected:
+    explicit CalculatorWindowTest(const QLocale& inLocale = QLocale::c()) : LocaleFirst{ScopedLocale(inLocale)} {}
 };

@@ -67,25 +67,32 @@ struct InstalledTranslations {
     Translations translations;
 };
 
-class CalculatorWindowInALanguage : public testing::TestWithParam<Language> {
+// The session's language, its numbers' locale and the translations, set
+// before the window is made, as a base constructed before it.
+struct LanguageFirst {
+    explicit LanguageFirst(const Language& language)
+        : environment({{"LANG", language.lang}}), locale(QLocale(QString::fromLatin1(language.locale)))
+    {
+    }
+
+    ScopedEnvironment environment;
+    ScopedLocale locale;
+    InstalledTranslations installed;
+};
+
+class CalculatorWindowInALanguage : public testing::TestWithParam<Language>,
+                                    private LanguageFirst,
+                                    protected ShownCalculatorWindow {
 protected:
     CalculatorWindowInALanguage()
+        : LanguageFirst(GetParam()), ShownCalculatorWindow(installed.translations.catalog())
     {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        input->setFocus();
     }
     ~CalculatorWindowInALanguage() override
     {
         // Qt's translators leave with the window; the next test starts in
         // English, left to right.
         QCoreApplication::processEvents();
-    }
-
-    template <typename Widget>
-    Widget* control(const char* name)
-    {
-        return windowControl<Widget>(window, name);
     }
 
     // Typing cannot reach every locale's decimal separator; a text set
@@ -131,19 +138,6 @@ protected:
         }
         return {left, right};
     }
-
-    ScopedEnvironment environment{{{"LANG", GetParam().lang}}};
-    ScopedLocale locale{QLocale(QString::fromLatin1(GetParam().locale))};
-    InstalledTranslations installed;
-    CalculatorWindow window{installed.translations.catalog()};
-    QLineEdit* input = control<QLineEdit>("inputField");
-    QPlainTextEdit* result = control<QPlainTextEdit>("resultView");
-    QPushButton* factor = control<QPushButton>("factorButton");
-    QPushButton* squareRoot = control<QPushButton>("squareRootButton");
-    QPushButton* prime = control<QPushButton>("primeButton");
-    QPushButton* asFraction = control<QPushButton>("asFractionButton");
-    QLabel* numberLabel = control<QLabel>("inputLabel");
-    QLabel* reasonLine = control<QLabel>("reasonLine");
 };
 
 TEST_P(CalculatorWindowInALanguage, SpeaksTheLanguageWholly)
