@@ -41,7 +41,7 @@ configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_tests build/release
 
 echo "== Typing, side by side with the floor window (a report; the instructions are guarded above)"
-/usr/bin/python3 bench/typing.py build/release/app/qt/number-tool build/release/bench/minimal_window \
+PYTHONPATH=tests /usr/bin/python3 bench/typing.py build/release/app/qt/number-tool build/release/bench/minimal_window \
     build/release/bench/typing_latency --orca
 
 echo "== Sanitizer build"

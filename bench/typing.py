@@ -14,22 +14,21 @@ With --instructions it counts instead, under valgrind, the instructions a
 key costs each program (the same on every run), and with --check fails
 where number-tool's are more than the given ratio to the floor's.
 
-Usage: typing.py NUMBER_TOOL MINIMAL_WINDOW TYPING_LATENCY [--orca]
+Usage: PYTHONPATH=tests bench/typing.py NUMBER_TOOL MINIMAL_WINDOW TYPING_LATENCY [--orca]
                  [--rounds N] [--lang LOCALE]
                  [--instructions [--check RATIO] [--profiles FOLDER]]
 """
 
 import argparse
 import os
-import shutil
-import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "app", "qt"))
-from screen_reader_test import Failure, Session, wait_for  # noqa: E402
+from support.session import Session
+from support.speech import ScreenReader
+from support.verdict import Verdict
+from support.waiting import Failure, wait_for
 
 # Forty keys a round: a number typed and erased, four times, each key on a
 # field that already holds a number, as when one is typed.
@@ -63,9 +62,7 @@ def type_into(session, command, latency, lang):
             raise Failure(f"{len(KEYS) - len(times)} keys went unanswered by {command[0]}")
         return times
     finally:
-        process.terminate()
-        process.wait(timeout=10)
-        session.processes.remove(process)
+        session.stop(process)
 
 
 def instructions_per_key(session, command, latency, lang, profile=None):
@@ -86,9 +83,7 @@ def instructions_per_key(session, command, latency, lang, profile=None):
         session.run([latency, window, *KEYS])
         session.run(["callgrind_control", "--instr=off", str(process.pid)])
     finally:
-        process.terminate()
-        process.wait(timeout=60)
-        session.processes.remove(process)
+        session.stop(process, seconds=60)
     with open(output) as counts:
         totals = [int(line.split()[1]) for line in counts if line.startswith("totals:")]
     if not totals or totals[-1] == 0:
@@ -144,22 +139,23 @@ def main():
     parser.add_argument("--profiles", metavar="FOLDER",
                         help="with --instructions, keep each program's callgrind profile in FOLDER")
     arguments = parser.parse_args()
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     programs = {"floor window": [os.path.abspath(arguments.minimal_window), "widgets"],
                 "number-tool": [os.path.abspath(arguments.number_tool)]}
     if arguments.before:
         programs["number-tool before"] = [os.path.abspath(arguments.before)]
     latency = os.path.abspath(arguments.typing_latency)
-    failures = []
+    verdict = Verdict()
+    folders = []
     for with_orca in (False, True) if arguments.orca else (False,):
-        folder = tempfile.mkdtemp(prefix="number-tool-typing-")
-        session = Session(folder, None)
-        try:
+        session = Session("typing")
+        folders.append(session.folder)
+        with verdict.watching(session):
             session.start_x()
             if with_orca:
                 session.start_bus()
-                session.start_speech()
-                session.start_orca()
+                reader = ScreenReader(session)
+                reader.start_speech()
+                reader.start_orca()
             if arguments.instructions:
                 counts = {name: instructions_per_key(session, command, latency, arguments.lang,
                                                      profile_path(arguments.profiles, name, with_orca))
@@ -169,22 +165,13 @@ def main():
                           f", {arguments.lang}{', Orca listening' if with_orca else ''}")
                 ratio = counts["number-tool"] / counts["floor window"]
                 if arguments.check is not None and ratio > arguments.check:
-                    failures.append(f"a key costs number-tool {ratio:.3f} times the floor's instructions, more than "
+                    verdict.fail(f"a key costs number-tool {ratio:.3f} times the floor's instructions, more than "
                                     f"{arguments.check}")
                 continue
             times = measure(session, programs, arguments.rounds, latency, arguments.lang)
             report(f"Typing, {len(KEYS)} keys × {arguments.rounds} rounds, {arguments.lang}"
                    f"{', Orca listening' if with_orca else ''}:", times, "floor window")
-        except Failure as failure:
-            failures.append(str(failure))
-        finally:
-            left = session.end()
-            if left:
-                failures.append(left)
-        shutil.rmtree(folder, ignore_errors=True)
-    for failure in failures:
-        print("FAILED:", failure)
-    return 1 if failures else 0
+    return verdict.finish(*folders)
 
 
 if __name__ == "__main__":

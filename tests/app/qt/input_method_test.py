@@ -17,7 +17,7 @@ buttons stay as they were; after a refusal the field draws its own text and
 nothing else, which a screenshot shows. Everything started is stopped by
 process id, and nothing may be left.
 
-Usage: input_method_test.py NUMBER_TOOL MINIMAL_WINDOW
+Usage: PYTHONPATH=tests tests/app/qt/input_method_test.py NUMBER_TOOL MINIMAL_WINDOW
            --method fcitx5-mozc|ibus-mozc|fcitx5-pinyin|fcitx5-hangul
            --platform xcb|wayland [--screenshots DIR] [--keep]
 Exits with 77 when the input method is not installed.
@@ -25,29 +25,23 @@ Exits with 77 when the input method is not installed.
 
 import argparse
 import glob
-import json
 import os
-import pwd
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
-import warnings
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import screen_reader_test  # noqa: E402
-from screen_reader_test import Failure, Session, wait_for  # noqa: E402
+from support.atspi_client import AtspiClient
+from support.boxes import shrunk
+from support.screenshot import Screenshot
+from support.session import SYSTEM_PATH, Session, tools_missing
+from support.verdict import Verdict
+from support.waiting import Failure, wait_for
 
 SKIP = 77
 SENTENCE = "is not a number: only digits, one decimal separator and a leading minus can be entered."
-# Debian's programs, not ones a developer put first on PATH.
-SYSTEM_PATH = "/usr/sbin:/usr/bin:/sbin:/bin"
 QT_PLUGINS = "/usr/lib/*/qt6/plugins/platforminputcontexts/"
 
-# A blinking caret draws this far each side of its position at most.
-CARET_MARGIN = 3
 # A composition draws at least a character: more columns than a caret.
 COMPOSITION_COLUMNS = 5
 
@@ -125,11 +119,9 @@ class Fcitx5:
                             "ShowInputMethodInformation=False\nshowInputMethodInformationWhenFocusIn=False\n")
 
     def start(self, session):
-        log = open(os.path.join(session.folder, "fcitx5.log"), "w")
         # The Qt plugin talks to it over D-Bus, on X11 and on Wayland alike;
         # its Wayland front ends would look for a protocol weston lacks.
-        session.start(["fcitx5", "--disable=wayland,waylandim,notificationitem,kimpanel"], stdout=log, stderr=log)
-        log.close()
+        session.start(["fcitx5", "--disable=wayland,waylandim,notificationitem,kimpanel"], log="fcitx5.log")
         wait_for(lambda: session.bus_has("org.fcitx.Fcitx5"), "Fcitx 5 on the session bus")
 
     def wait_until_ready(self, session, program):
@@ -180,16 +172,16 @@ class IBus:
 
     def start(self, session):
         session.env["GSETTINGS_BACKEND"] = "memory"
-        log = open(os.path.join(session.folder, "ibus.log"), "w")
         session.start(["ibus-daemon", "--panel=disable", "--emoji-extension=disable", "--config=disable",
-                       "--cache=refresh"], stdout=log, stderr=log)
-        log.close()
+                       "--cache=refresh"], log="ibus.log")
 
         def engine_chosen():
             # "ibus engine NAME" then sets the engine's keyboard layout with
             # setxkbmap, and fails if it cannot; the engine is chosen anyway.
-            subprocess.run(["ibus", "engine", "mozc-jp"], env=session.env, stdin=subprocess.DEVNULL,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **session.as_user)
+            try:
+                session.run(["ibus", "engine", "mozc-jp"])
+            except subprocess.CalledProcessError:
+                pass
             try:
                 return session.run(["ibus", "engine"]).strip() == "mozc-jp"
             except subprocess.CalledProcessError:
@@ -235,118 +227,16 @@ METHODS = {
 HELPERS = {"mozc_server", "mozc_renderer"}
 
 
-class UserSession(Session):
-    """The session with its processes run as `nobody` when this runs as root,
-    the programs and this script copied where that user can run them."""
-
-    def __init__(self, folder, number_tool, floor):
-        super().__init__(folder, number_tool)
-        self.as_user = {}
-        if os.geteuid() == 0:
-            nobody = pwd.getpwnam("nobody")
-            self.as_user = {"user": nobody.pw_uid, "group": nobody.pw_gid, "extra_groups": []}
-        programs = os.path.join(folder, "programs")
-        os.makedirs(programs)
-        # Under their own names, which AT-SPI knows the windows by.
-        self.number_tool = shutil.copy(number_tool, os.path.join(programs, "number-tool"))
-        self.floor = shutil.copy(floor, os.path.join(programs, "minimal_window"))
-        for script in (__file__, screen_reader_test.__file__):
-            shutil.copy(script, programs)
-        self.script = os.path.join(programs, os.path.basename(__file__))
-        for variable in ("QT_IM_MODULE", "XMODIFIERS", "GTK_IM_MODULE", "IBUS_ADDRESS", "GSETTINGS_BACKEND",
-                         "QT_ACCESSIBILITY", "QT_SCALE_FACTOR"):
-            self.env.pop(variable, None)
-        self.platform = None
-        # Where the windows' own coordinates start on the X screen.
-        self.origin = (0, 0)
-
-    def own(self):
-        """Hands the folder, as made so far, to the session's user, and lets
-        the user into it."""
-        if self.as_user:
-            for root, folders, files in os.walk(self.folder):
-                for name in [root] + [os.path.join(root, f) for f in folders + files]:
-                    os.chown(name, self.as_user["user"], self.as_user["group"])
-        os.chmod(self.folder, 0o755)
-
-    def start(self, command, **options):
-        return super().start(command, **options, **self.as_user)
-
-    def run(self, command):
-        return subprocess.run(command, env=self.env, check=True, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, text=True, **self.as_user).stdout
-
-    def bus_has(self, name):
-        try:
-            return "true" in self.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                                       "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-                                       f"string:{name}"])
-        except subprocess.CalledProcessError:
-            return False
-
-    def stop(self):
-        super().stop()
-        for pid, name in self.left_behind():
-            if name in HELPERS:
-                try:
-                    os.kill(pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-
-    def start_nested_weston(self):
-        """A weston in a window on Xvfb's screen, which takes its keys from X
-        as XTest sends them (a headless one gets none); its kiosk shell
-        fills the window with the one program."""
-        log = open(os.path.join(self.folder, "weston.log"), "w")
-        self.start(["weston", "--backend=x11-backend.so", "--shell=kiosk-shell.so", "--socket=wayland-number-tool",
-                    "--idle-time=0", "--no-config", "--use-pixman", "--width=1000", "--height=740"],
-                   stdout=log, stderr=log)
-        log.close()
-        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "wayland-number-tool")
-        wait_for(lambda: os.path.exists(socket), "weston's socket")
-        self.env["WAYLAND_DISPLAY"] = "wayland-number-tool"
-        self.compositor_window = wait_for(
-            lambda: self.xdotool("search", "--onlyvisible", "--class", "^Weston Compositor$").split(),
-            "weston's window")[0]
-        geometry = dict(line.split("=", 1) for line in
-                        self.xdotool("getwindowgeometry", "--shell", self.compositor_window).split())
-        self.origin = (int(geometry["X"]), int(geometry["Y"]))
-        # Focused before any program's window shows, weston gives each one
-        # the keyboard as its shell shows it.
-        self.xdotool("windowfocus", "--sync", self.compositor_window)
-
-    def focus(self, process):
-        """Gives the keyboard's focus to a program's window on X11, where
-        there is no window manager to give it; on Wayland weston's shell
-        gives it."""
-        if self.platform == "xcb":
-            window = wait_for(lambda: self.xdotool("search", "--onlyvisible", "--pid", str(process.pid)).split(),
-                              "the program's window")[0]
-            self.xdotool("windowfocus", "--sync", window)
-
-    def keys(self, keys):
-        if keys:
-            self.xdotool("key", "--delay", "60", *keys)
-
-
 class Eyes:
-    """The AT-SPI client: a process of the session's user that answers a
-    question a line, in JSON."""
+    """What the windows show, through the AT-SPI client, in the X screen's
+    coordinates."""
 
-    def __init__(self, session):
-        self.origin = session.origin
-        log = open(os.path.join(session.folder, "atspi-client.log"), "w")
-        self.process = session.start([sys.executable, session.script, "--client"], stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE, stderr=log, text=True)
-        log.close()
+    def __init__(self, session, origin):
+        self.client = AtspiClient(session)
+        self.origin = origin
 
     def ask(self, *question):
-        self.process.stdin.write(json.dumps(question) + "\n")
-        self.process.stdin.flush()
-        line = self.process.stdout.readline()
-        if not line:
-            raise Failure("the AT-SPI client ended")
-        return json.loads(line)
+        return self.client.ask(*question)
 
     def find(self, app):
         """What the window shows, or None while it is not on the bus."""
@@ -365,141 +255,19 @@ class Eyes:
         return seen
 
 
-def answer_questions():
-    """Run as the session's user: reads and drives the windows through
-    AT-SPI, for the questions on standard input."""
-    import gi
-
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi, GLib
-
-    def application(name):
-        desktop = Atspi.get_desktop(0)
-        for index in range(desktop.get_child_count()):
-            child = desktop.get_child_at_index(index)
-            if child is not None and child.get_name() == name:
-                child.clear_cache()
-                return child
-        return None
-
-    def everything(root):
-        pending, found = [root], []
-        while pending:
-            node = pending.pop()
-            if node is not None:
-                found.append(node)
-                pending.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
-        return found
-
-    def text_of(accessible):
-        return Atspi.Text.get_text(accessible, 0, Atspi.Text.get_character_count(accessible))
-
-    def entry(nodes):
-        """number-tool's field by its name; the floor window's, its one
-        single-line text."""
-        texts = [node for node in nodes if node.get_role() == Atspi.Role.TEXT]
-        named = [node for node in texts if node.get_name() == "Number"]
-        return (named or [node for node in texts
-                          if not node.get_state_set().contains(Atspi.StateType.MULTI_LINE)] or [None])[0]
-
-    def look(app):
-        nodes = everything(app)
-        field = entry(nodes)
-        if field is None:
-            return None
-        caret = Atspi.Text.get_caret_offset(field)
-        caret_x = None
-        if caret > 0:
-            last = Atspi.Text.get_character_extents(field, caret - 1, Atspi.CoordType.SCREEN)
-            caret_x = last.x + last.width
-        box = field.get_extents(Atspi.CoordType.SCREEN)
-        seen = {"field": text_of(field), "focused": field.get_state_set().contains(Atspi.StateType.FOCUSED),
-                "caret_x": caret_x, "field_box": [box.x, box.y, box.width, box.height],
-                "status": None, "result": None, "buttons": {}}
-        for node in nodes:
-            role = node.get_role()
-            if role == Atspi.Role.STATUS_BAR:
-                seen["status"] = text_of(node) if "Text" in node.get_interfaces() else node.get_name()
-            elif role == Atspi.Role.TEXT and node.get_name() == "Result":
-                seen["result"] = text_of(node)
-            elif role == Atspi.Role.PUSH_BUTTON:
-                seen["buttons"][node.get_name()] = node.get_state_set().contains(Atspi.StateType.ENABLED)
-        return seen
-
-    def press(app, name):
-        for node in everything(app):
-            if node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == name:
-                for index in range(Atspi.Action.get_n_actions(node)):
-                    # The binding's get_name would be the Accessible's.
-                    with warnings.catch_warnings(category=DeprecationWarning, action="ignore"):
-                        action = Atspi.Action.get_action_name(node, index)
-                    if action == "Press":
-                        return Atspi.Action.do_action(node, index)
-        return False
-
-    def set_text(app, text):
-        field = entry(everything(app))
-        return field is not None and Atspi.EditableText.set_text_contents(field, text)
-
-    questions = {"look": look, "press": press, "set": set_text}
-    for line in sys.stdin:
-        question, name, *details = json.loads(line)
-        app = application(name)
-        try:
-            answer = questions[question](app, *details) if app is not None else None
-        except GLib.Error as error:
-            print(f"{question} {name}: {error}", file=sys.stderr)
-            answer = None
-        print(json.dumps(answer), flush=True)
-    return 0
-
-
-class Screenshot:
-    """The X screen's pixels, from ImageMagick's import as a binary PPM."""
-
-    def __init__(self, session, path=None):
-        self.data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=session.env,
-                                   check=True, capture_output=True, **session.as_user).stdout
-        # P6\n<width> <height>\n255\n<pixels>, with no comments.
-        _, rest = self.data.split(b"\n", 1)
-        size, rest = rest.split(b"\n", 1)
-        _, self.pixels = rest.split(b"\n", 1)
-        self.width, self.height = (int(n) for n in size.split())
-        if path:
-            self.save(path)
-
-    def save(self, path):
-        subprocess.run(["convert", "ppm:-", path], input=self.data, check=True)
-
-    def pixel(self, x, y):
-        offset = 3 * (y * self.width + x)
-        return self.pixels[offset:offset + 3]
-
-    def columns_unlike(self, other, box, carets=()):
-        """The columns of the box where any pixel differs from the other
-        screenshot's, but for those around a caret, which may blink."""
-        x, y, width, height = box
-        rows = range(max(y, 0), min(y + height, self.height))
-        return [i for i in range(max(x, 0), min(x + width, self.width))
-                if not any(caret is not None and abs(i - caret) <= CARET_MARGIN for caret in carets)
-                and any(self.pixel(i, j) != other.pixel(i, j) for j in rows)]
-
-
-def inside_frame(box, margin=3):
-    """The field's box without its frame, which the focus redraws."""
-    x, y, width, height = box
-    return (x + margin, y + margin, width - 2 * margin, height - 2 * margin)
-
-
 class InputMethodTest:
-    def __init__(self, session, input_method, name, cases, screenshots):
+    """The input method's cases typed into the floor window, then into
+    number-tool, in a session whose display, bus and input method run."""
+
+    def __init__(self, session, verdict, input_method, name, cases, screenshots, platform, origin):
         self.session = session
+        self.verdict = verdict
         self.input_method = input_method
         self.name = name
         self.cases = cases
         self.screenshots = screenshots
-        self.eyes = Eyes(session)
-        self.failures = []
+        self.platform = platform
+        self.eyes = Eyes(session, origin)
         # What the floor window showed committed, by case.
         self.committed = {}
 
@@ -507,22 +275,32 @@ class InputMethodTest:
         print(f"{self.name}: {line}", flush=True)
 
     def fail(self, problem):
-        self.failures.append(f"{self.name}: {problem}")
-        print(f"FAILED: {self.name}: {problem}", flush=True)
+        self.verdict.fail(f"{self.name}: {problem}")
 
     def screenshot(self, name=None):
         """The screen, kept when asked for pictures and given a name."""
         path = None
         if self.screenshots and name:
-            path = os.path.join(self.screenshots, f"{self.name}-{self.session.platform}-{name}.png")
+            path = os.path.join(self.screenshots, f"{self.name}-{self.platform}-{name}.png")
         return Screenshot(self.session, path)
 
+    def focus(self, process):
+        """Gives the keyboard's focus to a program's window on X11, where
+        there is no window manager to give it; on Wayland weston's shell
+        gives it."""
+        if self.platform == "xcb":
+            window = wait_for(lambda: self.session.xdotool("search", "--onlyvisible", "--pid",
+                                                           str(process.pid)).split(), "the program's window")[0]
+            self.session.xdotool("windowfocus", "--sync", window)
+
+    def keys(self, keys):
+        if keys:
+            self.session.xdotool("key", "--delay", "60", *keys)
+
     def open(self, command, app):
-        log = open(os.path.join(self.session.folder, f"{app}.log"), "a")
-        process = self.session.start(command, stdout=log, stderr=log)
-        log.close()
+        process = self.session.start(command, log=f"{app}.log")
         wait_for(lambda: self.eyes.find(app), f"{app} on the accessibility bus")
-        self.session.focus(process)
+        self.focus(process)
         wait_for(lambda: self.eyes.look(app)["focused"], f"{app}'s field to have the focus", 10)
         self.input_method.wait_until_ready(self.session, app)
         return process
@@ -540,8 +318,8 @@ class InputMethodTest:
         clean = self.screenshot(picture)
         if not case.composing:
             return before, clean, None
-        self.session.keys(case.composing)
-        box = inside_frame(before["field_box"])
+        self.keys(case.composing)
+        box = shrunk(before["field_box"], 3)
         shots = []
 
         def composed():
@@ -563,13 +341,13 @@ class InputMethodTest:
 
         return before, clean, wait_for(composed, "the composition to show in the field")
 
-    def type_into_floor(self):
+    def type_into_floor(self, floor):
         app = "minimal_window"
-        process = self.open([self.session.floor, "widgets"], app)
+        process = self.open([floor, "widgets"], app)
         for case in self.cases:
             try:
                 self.compose(app, Case(case.name, "", case.composing, case.committing))
-                self.session.keys(case.committing)
+                self.keys(case.committing)
                 # A number, once as long as it is read; a word, at once.
                 length = len(case.number) if case.number else 1
                 text = wait_for(lambda: len(seen := self.eyes.look(app)["field"]) >= length and seen,
@@ -580,18 +358,16 @@ class InputMethodTest:
             self.committed[case.name] = text
             self.say(f"keys {case.keys()} in the floor window commit {text!r} "
                      f"({' '.join(f'U+{ord(c):04X}' for c in text)})")
-        process.terminate()
-        process.wait(timeout=10)
+        self.session.stop(process)
 
-    def type_into_number_tool(self):
-        process = self.open([self.session.number_tool], "number-tool")
+    def type_into_number_tool(self, number_tool):
+        process = self.open([number_tool], "number-tool")
         for case in self.cases:
             try:
                 self.type_case(case)
             except Failure as failure:
                 self.fail(f"{case.name}: {failure}")
-        process.terminate()
-        process.wait(timeout=10)
+        self.session.stop(process)
 
     def type_case(self, case):
         look = lambda: self.eyes.look("number-tool")
@@ -601,7 +377,7 @@ class InputMethodTest:
             self.screenshot(f"{case.file_name()}-composing")
             self.say(f"keys {' '.join(case.composing)} compose a word: the field still reads {during['field']!r}, "
                      "the status line and the buttons are as before")
-        self.session.keys(case.committing)
+        self.keys(case.committing)
         raw = self.committed.get(case.name)
         if not refused:
             seen = wait_for(lambda: (s := look())["field"] == case.number and s,
@@ -640,7 +416,7 @@ class InputMethodTest:
         """After the refusal the field draws what it held before and no
         composition: it looks as in the screenshot taken before the keys,
         but where the caret blinks."""
-        box = inside_frame(before["field_box"])
+        box = shrunk(before["field_box"], 3)
         last = {}
 
         def as_before():
@@ -654,7 +430,7 @@ class InputMethodTest:
         except Failure:
             columns = last["columns"]
             if self.screenshots:
-                last["shot"].save(os.path.join(self.screenshots, f"{self.name}-{self.session.platform}-"
+                last["shot"].save(os.path.join(self.screenshots, f"{self.name}-{self.platform}-"
                                                f"{case.file_name()}-after.png"))
             self.fail(f"{case.name}: after the refusal the field, reading {last['seen']['field']!r}, draws more: "
                       f"{len(columns)} columns from x={columns[0]} to x={columns[-1]} are unlike the field holding "
@@ -666,8 +442,6 @@ class InputMethodTest:
 
 
 def main():
-    if sys.argv[1:2] == ["--client"]:
-        return answer_questions()
     parser = argparse.ArgumentParser()
     parser.add_argument("number_tool")
     parser.add_argument("minimal_window")
@@ -685,49 +459,36 @@ def main():
     if missing:
         print(f"input_method_test: skipped: {arguments.method} on {arguments.platform} needs {', '.join(missing)}")
         return SKIP
-    for tool in ("Xvfb", "dbus-daemon", "dbus-send", "xdotool", "import", "convert"):
-        if shutil.which(tool, path=SYSTEM_PATH) is None:
-            print(f"input_method_test: {tool} is not installed", file=sys.stderr)
-            return 1
+    if tools_missing("input_method_test", ("Xvfb", "dbus-daemon", "dbus-send", "xdotool", "import", "convert")):
+        return 1
     if arguments.screenshots:
         os.makedirs(arguments.screenshots, exist_ok=True)
 
-    # Stopped from outside (CTest's time-out, Ctrl+C), it still stops what
-    # it started.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     started = time.monotonic()
-    folder = tempfile.mkdtemp(prefix="number-tool-im-")
-    session = UserSession(folder, os.path.abspath(arguments.number_tool), os.path.abspath(arguments.minimal_window))
-    session.platform = arguments.platform
+    # Mozc's server will not run as root: run as root, the whole session
+    # runs as nobody, with copies of the programs.
+    session = Session("im", unprivileged=True)
+    session.outliving.update(HELPERS)
+    number_tool = session.program(arguments.number_tool)
+    floor = session.program(arguments.minimal_window)
     input_method.configure(session.env["XDG_CONFIG_HOME"])
-    session.own()
-    failures = []
-    try:
+    verdict = Verdict(as_they_come=True)
+    with verdict.watching(session, arguments.method,
+                          errors=(Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired)):
         session.start_x()
+        origin = (0, 0)
         if arguments.platform == "wayland":
-            session.start_nested_weston()
+            origin = session.start_nested_weston()
         session.env["QT_QPA_PLATFORM"] = arguments.platform
         session.start_bus()
         input_method.start(session)
         session.env["QT_IM_MODULE"] = input_method.qt_module
-        test = InputMethodTest(session, input_method, arguments.method, make_cases(), arguments.screenshots)
-        failures = test.failures
-        test.type_into_floor()
-        test.type_into_number_tool()
-    except (Failure, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-        failures.append(str(failure))
-        print(f"FAILED: {arguments.method}: {failure}")
-    finally:
-        left = session.end()
-        if left:
-            failures.append(left)
-            print(f"FAILED: {arguments.method}: {left}")
+        test = InputMethodTest(session, verdict, input_method, arguments.method, make_cases(), arguments.screenshots,
+                               arguments.platform, origin)
+        test.type_into_floor(floor)
+        test.type_into_number_tool(number_tool)
     print(f"{arguments.method} on {arguments.platform}: {time.monotonic() - started:.0f} s")
-    if failures:
-        print(f"The logs are in {folder}")
-    elif not arguments.keep:
-        shutil.rmtree(folder, ignore_errors=True)
-    return 1 if failures else 0
+    return verdict.finish(session.folder, keep=arguments.keep)
 
 
 if __name__ == "__main__":
