@@ -85,6 +85,15 @@ def passed_on_cases(word):
     ]
 
 
+def not_installed(paths, plugin, plugin_name):
+    """What of an input method is not installed: the paths that are not
+    there, and Qt's plugin for it, by the name given."""
+    missing = [path for path in paths if not os.path.exists(path)]
+    if not glob.glob(QT_PLUGINS + plugin):
+        missing.append(plugin_name)
+    return missing
+
+
 class Fcitx5:
     """Fcitx 5 with one input method after the keyboard, switched on in every
     new field, as by a user who writes in that language all day, and nothing
@@ -99,10 +108,7 @@ class Fcitx5:
         needed = ["/usr/bin/fcitx5", f"/usr/share/fcitx5/inputmethod/{self.input_method}.conf"]
         if self.input_method == "mozc":
             needed.append("/usr/lib/mozc/mozc_server")
-        missing = [path for path in needed if not os.path.exists(path)]
-        if not glob.glob(QT_PLUGINS + "libfcitx5platforminputcontextplugin.so"):
-            missing.append("Qt 6's Fcitx 5 plugin")
-        return missing
+        return not_installed(needed, "libfcitx5platforminputcontextplugin.so", "Qt 6's Fcitx 5 plugin")
 
     def configure(self, config):
         folder = os.path.join(config, "fcitx5")
@@ -156,11 +162,8 @@ class IBus:
         self.contexts_seen = set()
 
     def missing(self):
-        missing = [path for path in ("/usr/bin/ibus-daemon", "/usr/bin/ibus", "/usr/lib/ibus-mozc/ibus-engine-mozc",
-                                     "/usr/lib/mozc/mozc_server") if not os.path.exists(path)]
-        if not glob.glob(QT_PLUGINS + "libibusplatforminputcontextplugin.so"):
-            missing.append("Qt 6's IBus plugin")
-        return missing
+        return not_installed(["/usr/bin/ibus-daemon", "/usr/bin/ibus", "/usr/lib/ibus-mozc/ibus-engine-mozc",
+                              "/usr/lib/mozc/mozc_server"], "libibusplatforminputcontextplugin.so", "Qt 6's IBus plugin")
 
     def configure(self, config):
         folder = os.path.join(config, "mozc")
