@@ -178,7 +178,6 @@ Look lookFor(const Preferences& preferences)
     return {style, &colours(style), textScale(preferences)};
 }
 
-
 double contrastRatio(Rgb first, Rgb second)
 {
     const double one = relativeLuminance(first);

@@ -30,7 +30,8 @@ constexpr std::array<Message, 4> names = {{
     translatable("ReasonLine", "Factor"),
     //: The Square Root button's name in the sentence under the buttons; use its caption without the accelerator.
     translatable("ReasonLine", "Square Root"),
-    //: The Prime button's name in the sentence under the buttons; use its caption without the accelerator and question mark.
+    //: The Prime button's name in the sentence under the buttons; use its caption without the accelerator and question
+    //: mark.
     translatable("ReasonLine", "Prime"),
     //: The As Fraction button's name in the sentence under the buttons; use its caption without the accelerator.
     translatable("ReasonLine", "As Fraction"),
@@ -57,7 +58,8 @@ constexpr std::array<ReasonTexts, 5> reasonTexts = {{
      translatable("ReasonLine", "All four buttons are off because the field is not filled: type a number.")},
     {//: Added to a disabled button's tool tip: the number typed is beyond the range the buttons work on.
      translatable("ToolTip", "(Disabled because the number is too big.)"),
-     //: Under the buttons. %1 names one to three buttons as a list; %2 and %3 are the smallest and largest numbers allowed.
+     //: Under the buttons. %1 names one to three buttons as a list; %2 and %3 are the smallest and largest numbers
+     //: allowed.
      translatablePlural("ReasonLine", "%1 is off because the number is too big: use a number from %2 to %3.",
                         "%1 are off because the number is too big: use a number from %2 to %3."),
      //: Under the buttons. %1 and %2 are the smallest and largest numbers allowed (-2,147,483,647 and 999,999,999).
@@ -68,7 +70,8 @@ constexpr std::array<ReasonTexts, 5> reasonTexts = {{
      translatablePlural("ReasonLine", "%1 is off because the number is an integer: type a decimal, such as %2.",
                         "%1 are off because the number is an integer: type a decimal, such as %2."),
      //: Under the buttons. %1 is an example decimal (0.75).
-     translatable("ReasonLine", "All four buttons are off because the number is an integer: type a decimal, such as %1.")},
+     translatable("ReasonLine",
+                  "All four buttons are off because the number is an integer: type a decimal, such as %1.")},
     {//: Added to a disabled button's tool tip: the number has a fractional part.
      translatable("ToolTip", "(Disabled because the number is not an integer.)"),
      //: Under the buttons. %1 names one to three buttons as a list; the form follows their number.
@@ -191,7 +194,8 @@ std::string sentence(const Catalog& catalog, const std::array<Button, 4>& button
 {
     std::vector<Reason> reasons;
     for (const Button& button : buttons) {
-        if (button.disabledBecause && std::find(reasons.begin(), reasons.end(), *button.disabledBecause) == reasons.end()) {
+        if (button.disabledBecause &&
+            std::find(reasons.begin(), reasons.end(), *button.disabledBecause) == reasons.end()) {
             reasons.push_back(*button.disabledBecause);
         }
     }
@@ -245,8 +249,7 @@ std::string refusal(const Catalog& catalog, std::string_view refusedText)
         constexpr Message invisibleRefused =
             translatable("ReasonLine", "The invisible character %1 is not a number: only digits, one decimal "
                                        "separator and a leading minus can be entered.");
-        return withArguments(catalog.text(invisibleRefused, 1),
-                             {catalog.isolated(UnicodeText::codePointName(*named))});
+        return withArguments(catalog.text(invisibleRefused, 1), {catalog.isolated(UnicodeText::codePointName(*named))});
     }
     //: Under the buttons after a keystroke or paste the entry field refused. %1 is the refused text, quoted.
     constexpr Message refused = translatable(

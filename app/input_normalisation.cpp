@@ -105,7 +105,8 @@ std::optional<std::string> normalised(std::string_view text, const NumberSymbols
 
     // 1. White space at either end.
     const auto first = std::find_if_not(characters.begin(), characters.end(), UnicodeText::isWhiteSpace);
-    const auto last = std::find_if_not(characters.rbegin(), std::make_reverse_iterator(first), UnicodeText::isWhiteSpace);
+    const auto last =
+        std::find_if_not(characters.rbegin(), std::make_reverse_iterator(first), UnicodeText::isWhiteSpace);
     std::u32string trimmed(first, last.base());
 
     // 2. Signs and digits of other scripts.

@@ -15,8 +15,7 @@ std::string withoutCodesetAndModifier(std::string_view name)
 
 bool isC(std::string_view locale)
 {
-    return locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.") ||
-           locale.starts_with("C@");
+    return locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.") || locale.starts_with("C@");
 }
 
 // The first of the variables that is set and not empty, as the C library
@@ -112,8 +111,8 @@ std::optional<std::string> chosen(const std::vector<std::string>& preferred,
         if (alone == "en") {
             return std::nullopt;
         }
-        for (const std::optional<std::string>& candidate : {std::optional(language), std::optional(alone),
-                                                            chineseCatalogFor(language)}) {
+        for (const std::optional<std::string>& candidate :
+             {std::optional(language), std::optional(alone), chineseCatalogFor(language)}) {
             if (candidate && hasCatalog(*candidate)) {
                 return candidate;
             }

@@ -69,7 +69,8 @@ BENCHMARK_CAPTURE(fractionFromFloat, whole, 123456789.0F)->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(fractionFromFloat, threeScalings, 3.14F)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(fractionFromFloat, nineScalingsEndingWhole, 0.01F)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(fractionFromFloat, nineScalingsAtTheLimit, 0.123456791F)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(fractionFromFloat, notANumber, std::numeric_limits<float>::quiet_NaN())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(fractionFromFloat, notANumber, std::numeric_limits<float>::quiet_NaN())
+    ->Unit(benchmark::kMicrosecond);
 
 void windowAction(benchmark::State& state, const std::string& text, void (Controller::*action)())
 {

@@ -8,8 +8,8 @@
 // BackSpace); prints "FIRST_MS LAST_MS" a line per key.
 
 #include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <chrono>
 #include <cstdio>

@@ -209,22 +209,19 @@ int main()
     const auto integerText = [](const int32_t& n) { return std::to_string(n); };
 
     const std::vector<int32_t> factorInputs = factorCandidates();
-    reportSlowest<int32_t>("factor:", factorInputs,
-                           [&](const int32_t& n) { return window.time(std::to_string(n), &Controller::factor); },
-                           integerText);
-    reportSlowest<int32_t>("prime:", factorInputs,
-                           [&](const int32_t& n) { return window.time(std::to_string(n), &Controller::prime); },
-                           integerText);
-    reportSlowest<int32_t>("squareRoot:", squareRootCandidates(),
-                           [&](const int32_t& n) { return window.time(std::to_string(n), &Controller::squareRoot); },
-                           integerText);
+    reportSlowest<int32_t>(
+        "factor:", factorInputs, [&](const int32_t& n) { return window.time(std::to_string(n), &Controller::factor); },
+        integerText);
+    reportSlowest<int32_t>(
+        "prime:", factorInputs, [&](const int32_t& n) { return window.time(std::to_string(n), &Controller::prime); },
+        integerText);
+    reportSlowest<int32_t>(
+        "squareRoot:", squareRootCandidates(),
+        [&](const int32_t& n) { return window.time(std::to_string(n), &Controller::squareRoot); }, integerText);
     reportSlowest<std::string>(
         "asFraction:", decimalCandidates(),
         [&](const std::string& text) { return window.time(text, &Controller::asFraction); }, describeText);
     reportSlowest<std::string>(
         "text change:", textCandidates(),
-        [&](const std::string& text) {
-            return microseconds([&] { window.type(text); });
-        },
-        describeText);
+        [&](const std::string& text) { return microseconds([&] { window.type(text); }); }, describeText);
 }

@@ -34,8 +34,8 @@ constexpr std::array<Text, 12> texts = {{
     //: What kind of program this is, shown under or beside its name in menus.
     {"genericName", translatable("Desktop", "Number Analyser")},
     //: The menu entry's tool tip: what the program does, in one line without a full stop.
-    {"comment", translatable("Desktop",
-                             "List a number's divisors, simplify its square root, test it for primality or turn a "
+    {"comment",
+     translatable("Desktop", "List a number's divisors, simplify its square root, test it for primality or turn a "
                              "decimal into a fraction")},
     //: Search words for menus, each followed by a semicolon, the last one too; no spaces around the semicolons.
     {"keywords", translatable("Desktop", "factor;divisor;prime;square root;radical;surd;fraction;decimal;calculator;")},

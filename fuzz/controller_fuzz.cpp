@@ -73,8 +73,8 @@ void checkReadings(const std::string& text, int32_t integer, float value)
     }
     require(value == std::strtof(prefix.c_str(), nullptr), "float reading is strtof's", text);
     const long long whole = std::strtoll(prefix.c_str(), nullptr, 10);
-    const long long saturated = std::clamp<long long>(whole, std::numeric_limits<int32_t>::min(),
-                                                      std::numeric_limits<int32_t>::max());
+    const long long saturated =
+        std::clamp<long long>(whole, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     require(integer == saturated, "integer reading is the saturated whole part", text);
 }
 
@@ -168,7 +168,8 @@ void checkFraction(const std::string& answer, float value, const std::string& te
 
 const NumberSymbols germanSymbols{.decimalSeparator = U',', .groupSeparator = U'.'};
 // India groups the digits before the last three in twos.
-const NumberSymbols indianSymbols{.decimalSeparator = U'.', .groupSeparator = U',', .lastGroupSize = 3, .otherGroupSize = 2};
+const NumberSymbols indianSymbols{
+    .decimalSeparator = U'.', .groupSeparator = U',', .lastGroupSize = 3, .otherGroupSize = 2};
 
 // The text with "." and "," exchanged: how a German locale writes it.
 std::string withCommaAndPointExchanged(std::string text)
@@ -210,9 +211,9 @@ void checkNormalisation(const std::string& text, const NumberSymbols& symbols)
     require(digitsOf(*number) == digitsOf(text), "normalisation keeps every digit, in order", text);
     const std::u32string characters = UnicodeText::decoded(text);
     const auto first = std::find_if_not(characters.begin(), characters.end(), UnicodeText::isWhiteSpace);
-    const bool signedText = first != characters.end() && !UnicodeText::decimalDigitValue(*first) &&
-                            *first != U'.' && *first != U',' && *first != symbols.decimalSeparator &&
-                            *first != U'+' && *first != U'\uFF0B';
+    const bool signedText = first != characters.end() && !UnicodeText::decimalDigitValue(*first) && *first != U'.' &&
+                            *first != U',' && *first != symbols.decimalSeparator && *first != U'+' &&
+                            *first != U'\uFF0B';
     require(number->starts_with('-') == signedText, "normalisation keeps the sign", text);
 }
 
@@ -241,8 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     // Some button is always off, and the reason line says why.
     require(!view.reasonView.string().empty(), "the reason line explains", text);
-    require(view.inputField.accessibleDescription() == view.reasonView.string(), "the description is the reason",
-            text);
+    require(view.inputField.accessibleDescription() == view.reasonView.string(), "the description is the reason", text);
 
     // The same number written the German way reads and classes the same.
     MemoryCalculator german(germanSymbols);

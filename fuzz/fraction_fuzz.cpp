@@ -46,8 +46,8 @@ void checkResult(const std::optional<QVRFraction>& result, Int128 numerator, Int
         numerator = -numerator;
         denominator = -denominator;
     }
-    const auto divisor = static_cast<Int128>(
-        std::gcd(static_cast<uint64_t>(magnitude(numerator)), static_cast<uint64_t>(denominator)));
+    const auto divisor =
+        static_cast<Int128>(std::gcd(static_cast<uint64_t>(magnitude(numerator)), static_cast<uint64_t>(denominator)));
     numerator /= divisor;
     denominator /= divisor;
     const bool fits = numerator >= INT32_MIN && numerator <= INT32_MAX && denominator <= INT32_MAX;

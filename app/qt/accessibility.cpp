@@ -121,8 +121,14 @@ public:
 
     QString wholeText() const override { return field()->text(); }
 
-    void deleteText(int startOffset, int endOffset) override { field()->replaceThroughFormatter(startOffset, endOffset, {}); }
-    void insertText(int offset, const QString& text) override { field()->replaceThroughFormatter(offset, offset, text); }
+    void deleteText(int startOffset, int endOffset) override
+    {
+        field()->replaceThroughFormatter(startOffset, endOffset, {});
+    }
+    void insertText(int offset, const QString& text) override
+    {
+        field()->replaceThroughFormatter(offset, offset, text);
+    }
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
         field()->replaceThroughFormatter(startOffset, endOffset, text);

@@ -12,12 +12,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
-#include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -69,8 +69,8 @@ std::string openingFailure(const Catalog& catalog, int argc, char** argv)
         translatable("Startup", "number-tool: the window could not be opened: no display server answered at %1.");
     //: On standard error. %1 and %2 are where the display servers were looked for:
     //: "WAYLAND_DISPLAY=wayland-0" and "DISPLAY=:0".
-    constexpr Message noAnswerAtEither = translatable(
-        "Startup", "number-tool: the window could not be opened: no display server answered at %1 or %2.");
+    constexpr Message noAnswerAtEither =
+        translatable("Startup", "number-tool: the window could not be opened: no display server answered at %1 or %2.");
     //: On standard error. %1 is where the display server was looked for, such as "DISPLAY=:0";
     //: %2 the Qt platform plugin, "xcb" or "wayland".
     constexpr Message noAnswerThrough =
@@ -165,8 +165,9 @@ int runApplication(int argc, char** argv)
     const Catalog& catalog = translations.catalog();
     if (!hasDisplay(argc, argv)) {
         //: On standard error, when the program is started outside a graphical session. Keep the variable names.
-        constexpr Message noSession = translatable("Startup", "number-tool: a desktop session is needed to open the "
-                                                              "window, but neither DISPLAY nor WAYLAND_DISPLAY is set.");
+        constexpr Message noSession =
+            translatable("Startup", "number-tool: a desktop session is needed to open the "
+                                    "window, but neither DISPLAY nor WAYLAND_DISPLAY is set.");
         std::fprintf(stderr, "%s\n", catalog.text(noSession, 1).c_str());
         return 1;
     }

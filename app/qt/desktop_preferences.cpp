@@ -1,4 +1,5 @@
-// Reads the desktop's appearance preferences from the portal and from Qt, typed as they come in; their meaning is the core's.
+// Reads the desktop's appearance preferences from the portal and from Qt, typed as they come in; their meaning is the
+// core's.
 
 #include "app/qt/desktop_preferences.h"
 
@@ -119,8 +120,7 @@ void DesktopPreferences::read(std::chrono::milliseconds patience)
         return;
     }
     qDBusRegisterMetaType<SettingGroups>();
-    bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
-                SLOT(settingChanged(QDBusMessage)));
+    bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this, SLOT(settingChanged(QDBusMessage)));
 
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("ReadAll"));
     QStringList groups;

@@ -25,7 +25,8 @@
 class NumberFormatterValidator : public QValidator {
 public:
     NumberFormatterValidator(std::unique_ptr<NumberFormatter> formatter, QObject* parent)
-        : QValidator(parent), _formatter(std::move(formatter))
+        : QValidator(parent),
+          _formatter(std::move(formatter))
     {
     }
 
@@ -79,7 +80,8 @@ bool NumberLineEdit::insertThroughFormatter(const QString& text)
     const QString current = this->text();
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int end = hasSelectedText() ? selectionEnd() : start;
-    const auto outcome = _validator->formatter().insertion(current.left(start).toStdString(), text.toStdString(), current.mid(end).toStdString());
+    const auto outcome = _validator->formatter().insertion(current.left(start).toStdString(), text.toStdString(),
+                                                           current.mid(end).toStdString());
     if (const auto* refusal = std::get_if<NumberFormatter::Refusal>(&outcome)) {
         emit textRefused(QString::fromStdString(refusal->refusedText));
         return false;

@@ -58,7 +58,9 @@ NumberSymbols localeSymbols()
 } // namespace
 
 QtTextField::QtTextField(QWidget* control, const Announcer* announcer)
-    : _control(control), _announcer(announcer), _symbols(localeSymbols())
+    : _control(control),
+      _announcer(announcer),
+      _symbols(localeSymbols())
 {
 }
 

@@ -37,7 +37,8 @@ ScreenGeometry::Screen screenOf(QAccessibleInterface* accessible)
 
 QRect toDevice(const QRect& rect, const ScreenGeometry::Screen& screen)
 {
-    const ScreenGeometry::Rect device = ScreenGeometry::toDevice({rect.x(), rect.y(), rect.width(), rect.height()}, screen);
+    const ScreenGeometry::Rect device =
+        ScreenGeometry::toDevice({rect.x(), rect.y(), rect.width(), rect.height()}, screen);
     return {device.x, device.y, device.width, device.height};
 }
 
@@ -260,8 +261,8 @@ bool ScreenPixelBridge::forwardWithLaidOutPoint(QAccessibleInterface* accessible
     if (arguments.size() < 3) {
         return false;
     }
-    const QPoint point = laidOutPoint(accessible, {arguments.at(0).toInt(), arguments.at(1).toInt()},
-                                      arguments.at(2).toUInt());
+    const QPoint point =
+        laidOutPoint(accessible, {arguments.at(0).toInt(), arguments.at(1).toInt()}, arguments.at(2).toUInt());
     arguments[0] = point.x();
     arguments[1] = point.y();
     arguments[2] = screenCoordinates;

@@ -9,7 +9,6 @@
 #include <QLibraryInfo>
 #include <QStringList>
 
-
 namespace {
 
 // Qt lays the application out in the direction this text's translation
@@ -21,19 +20,21 @@ namespace {
 // Where the build puts the program's catalogs, inside the program.
 QString ownCatalog(std::string_view language)
 {
-    return QStringLiteral(":/i18n/number-tool_%1.qm").arg(QLatin1StringView(language.data(), static_cast<qsizetype>(language.size())));
+    return QStringLiteral(":/i18n/number-tool_%1.qm")
+        .arg(QLatin1StringView(language.data(), static_cast<qsizetype>(language.size())));
 }
 
 std::optional<std::string> environmentLanguage()
 {
     return UserLanguage::chosen(UserLanguage::preferred(UserLanguage::Environment::current()),
-                              [](std::string_view language) { return QFile::exists(ownCatalog(language)); });
+                                [](std::string_view language) { return QFile::exists(ownCatalog(language)); });
 }
 
 } // namespace
 
 TranslatedCatalog::TranslatedCatalog(const QTranslator& translator, const QLocale& language)
-    : _translator(translator), _language(language)
+    : _translator(translator),
+      _language(language)
 {
 }
 

@@ -162,8 +162,9 @@ void WindowStyle::drawButtonPanel(const QStyleOption* option, QPainter* painter)
     if ((option->state & State_HasFocus) != 0) {
         const qreal ring = lineWidth() + focusWidth / 2.0;
         painter->setBrush(Qt::NoBrush);
-        const QColor ringColour = heldDown && (option->state & State_Enabled) != 0 ? toQColor(_colours->buttonPressedFocus)
-                                                                              : palette.color(QPalette::Highlight);
+        const QColor ringColour = heldDown && (option->state & State_Enabled) != 0
+                                      ? toQColor(_colours->buttonPressedFocus)
+                                      : palette.color(QPalette::Highlight);
         painter->setPen(QPen(ringColour, focusWidth));
         painter->drawRoundedRect(QRectF(option->rect).adjusted(ring, ring, -ring, -ring), cornerRadius - 1,
                                  cornerRadius - 1);
@@ -185,7 +186,8 @@ void WindowStyle::drawFieldFrame(const QStyleOption* option, QPainter* painter, 
 }
 
 WindowAppearance::WindowAppearance(QApplication& application)
-    : _font(QGuiApplication::font()), _scalesText(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    : _font(QGuiApplication::font()),
+      _scalesText(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
 {
     if (application.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
         return;

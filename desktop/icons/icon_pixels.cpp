@@ -3,9 +3,9 @@
 // header. Run by the build, so that opening the window decodes no image.
 // Usage: icon_pixels INPUT.png OUTPUT SIDE
 
-#include <QSaveFile>
 #include <QImage>
 #include <QImageReader>
+#include <QSaveFile>
 
 #include <cstdio>
 

@@ -98,8 +98,8 @@ TEST(Appearance, FollowsTheDesktopsPreferences)
          highContrastDark},
         {"the toolkit without preference", preferencesFrom({contrast(1U)}, std::nullopt, Contrast::Normal),
          highContrastLight},
-        {"GNOME's switch beside the toolkit", preferencesFrom({gnomeHighContrast(true)}, std::nullopt, Contrast::Normal),
-         highContrastLight},
+        {"GNOME's switch beside the toolkit",
+         preferencesFrom({gnomeHighContrast(true)}, std::nullopt, Contrast::Normal), highContrastLight},
     };
     for (const Row& row : rows) {
         const Look look = lookFor(row.preferences);
@@ -144,9 +144,8 @@ TEST(Appearance, ScalesTextAsTheDesktopAsksWithinWhatDesktopsOffer)
     };
     for (const Row& row : rows) {
         const Look look = lookFor(preferencesFrom({textScalingFactor(row.factor)}));
-        EXPECT_EQ(look.textScale, row.scale) << (std::holds_alternative<double>(row.factor)
-                                                     ? std::get<double>(row.factor)
-                                                     : -1.0);
+        EXPECT_EQ(look.textScale, row.scale)
+            << (std::holds_alternative<double>(row.factor) ? std::get<double>(row.factor) : -1.0);
     }
 }
 

@@ -90,16 +90,14 @@ TEST_F(ControllerTest, EmptyFieldDisablesEveryButtonSayingItIsNotFilled)
 
 TEST_F(ControllerTest, EveryTextChangeSetsTheButtonsFromItsClassAndSign)
 {
-    const ButtonStates empty = {{false, false, false, false},
-                                {disabled(kFactor, "the field is not filled"),
-                                 disabled(kSquareRoot, "the field is not filled"),
-                                 disabled(kPrime, "the field is not filled"),
-                                 disabled(kAsFraction, "the field is not filled")}};
-    const ButtonStates tooBig = {{false, false, false, false},
-                                 {disabled(kFactor, "the number is too big"),
-                                  disabled(kSquareRoot, "the number is too big"),
-                                  disabled(kPrime, "the number is too big"),
-                                  disabled(kAsFraction, "the number is too big")}};
+    const ButtonStates empty = {
+        {false, false, false, false},
+        {disabled(kFactor, "the field is not filled"), disabled(kSquareRoot, "the field is not filled"),
+         disabled(kPrime, "the field is not filled"), disabled(kAsFraction, "the field is not filled")}};
+    const ButtonStates tooBig = {
+        {false, false, false, false},
+        {disabled(kFactor, "the number is too big"), disabled(kSquareRoot, "the number is too big"),
+         disabled(kPrime, "the number is too big"), disabled(kAsFraction, "the number is too big")}};
     const ButtonStates integral = {{true, true, true, false},
                                    {kFactor, kSquareRoot, kPrime, disabled(kAsFraction, "the number is an integer")}};
     const ButtonStates nonIntegral = {{false, false, false, true},
@@ -146,8 +144,7 @@ TEST_F(ControllerTest, EveryTextChangeSetsTheButtonsFromItsClassAndSign)
         SCOPED_TRACE(row.name);
         // Through the readings the real field derives from the text, where
         // they agree, and through the given readings alone.
-        if (TextReading::intValue(row.text) == row.intValue &&
-            TextReading::floatValue(row.text) == row.floatValue) {
+        if (TextReading::intValue(row.text) == row.intValue && TextReading::floatValue(row.text) == row.floatValue) {
             type(row.text);
             EXPECT_EQ(buttonStates(), row.expected);
         }
@@ -159,9 +156,9 @@ TEST_F(ControllerTest, EveryTextChangeSetsTheButtonsFromItsClassAndSign)
 
 TEST_F(ControllerTest, ReasonLineSaysWhyEachButtonIsOffAndWhatWouldTurnItOn)
 {
-    const std::string tooBig = " are off because the number is too big: use a number from -2,147,483,647 to 999,999,999.";
-    const std::string negative =
-        "Square Root is off because the number is negative: type a whole number of 0 or more.";
+    const std::string tooBig =
+        " are off because the number is too big: use a number from -2,147,483,647 to 999,999,999.";
+    const std::string negative = "Square Root is off because the number is negative: type a whole number of 0 or more.";
     const std::string integer = "As Fraction is off because the number is an integer: type a decimal, such as 0.75.";
     const std::string notInteger = " are off because the number is not an integer: type a whole number.";
     struct Row {
@@ -203,11 +200,14 @@ TEST(ControllerInALocale, WritesTheLimitsAndTheExamplesAsTheLocaleDoes)
     };
     const Row rows[] = {
         {"C", {}, "from -2,147,483,647 to 999,999,999.", "Type a number, such as 72 or 0.75"},
-        {"German", {.decimalSeparator = U',', .groupSeparator = U'.'}, "from -2.147.483.647 to 999.999.999.",
+        {"German",
+         {.decimalSeparator = U',', .groupSeparator = U'.'},
+         "from -2.147.483.647 to 999.999.999.",
          "Type a number, such as 72 or 0,75"},
         {"India's",
          {.decimalSeparator = U'.', .groupSeparator = U',', .lastGroupSize = 3, .otherGroupSize = 2},
-         "from -2,14,74,83,647 to 99,99,99,999.", "Type a number, such as 72 or 0.75"},
+         "from -2,14,74,83,647 to 99,99,99,999.",
+         "Type a number, such as 72 or 0.75"},
     };
     for (const Row& row : rows) {
         MemoryCalculator calculator(row.symbols);
@@ -245,7 +245,8 @@ TEST_F(ControllerTest, ARefusalIsExplainedUntilTheNextChange)
     EXPECT_TRUE(view.factorButton.isEnabled());
 
     EXPECT_TRUE(insert("3"));
-    EXPECT_EQ(view.reasonView.string(), "As Fraction is off because the number is an integer: type a decimal, such as 0.75.");
+    EXPECT_EQ(view.reasonView.string(),
+              "As Fraction is off because the number is an integer: type a decimal, such as 0.75.");
 }
 
 TEST_F(ControllerTest, AScreenReaderIsToldEveryRefusalButOnlyChangedReasons)
@@ -445,8 +446,8 @@ TEST_F(ControllerTest, ActionsWithoutAnAnswerShowImpossible)
     EXPECT_EQ(view.resultView.string(), "No");
 
     constexpr float infinity = std::numeric_limits<float>::infinity();
-    for (const float value : {std::numeric_limits<float>::quiet_NaN(), infinity, -infinity, 2147483648.0F,
-                              -2147483648.0F, 1e20F}) {
+    for (const float value :
+         {std::numeric_limits<float>::quiet_NaN(), infinity, -infinity, 2147483648.0F, -2147483648.0F, 1e20F}) {
         SCOPED_TRACE(value);
         view.resultView.setString("");
         view.inputField.setReadings("1", 1, value);

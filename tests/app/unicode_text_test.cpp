@@ -48,7 +48,10 @@ TEST(UnicodeText, ReadsEveryMalformedByteAsOneReplacementCharacter)
         std::u32string expected;
     };
     const Row rows[] = {
-        {"a stray continuation byte", "1\x80" "2", U"1\uFFFD2"},
+        {"a stray continuation byte",
+         "1\x80"
+         "2",
+         U"1\uFFFD2"},
         {"a truncated sequence", "1\xE2\x88", U"1\uFFFD\uFFFD"},
         {"an overlong form", "\xC0\xAF", U"\uFFFD\uFFFD"},
         {"U+07FF overlong in three bytes", "\xE0\x9F\xBF", U"\uFFFD\uFFFD\uFFFD"},
@@ -56,7 +59,13 @@ TEST(UnicodeText, ReadsEveryMalformedByteAsOneReplacementCharacter)
         {"a surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
         {"the last surrogate", "\xED\xBF\xBF", U"\uFFFD\uFFFD\uFFFD"},
         {"past U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
-        {"a NUL byte", std::string("1\0" "2", 3), std::u32string(U"1\0" "2", 3)},
+        {"a NUL byte",
+         std::string("1\0"
+                     "2",
+                     3),
+         std::u32string(U"1\0"
+                        "2",
+                        3)},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(UnicodeText::decoded(row.bytes), row.expected) << row.name;

@@ -68,8 +68,7 @@ TEST(QVRFractionFromFloat, NegativeDecimalsCarryTheSignWhereTheReductionPutsIt)
     };
     // A numerator that divides the denominator hands its sign down to it.
     const Row rows[] = {
-        {-0.5F, {1, -2}},  {-0.25F, {1, -4}},  {-0.1F, {1, -10}}, {-1.0F, {1, -1}},
-        {-0.75F, {-3, 4}}, {-1.25F, {-5, 4}},
+        {-0.5F, {1, -2}}, {-0.25F, {1, -4}}, {-0.1F, {1, -10}}, {-1.0F, {1, -1}}, {-0.75F, {-3, 4}}, {-1.25F, {-5, 4}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.x);

@@ -48,16 +48,8 @@ TEST(QVRFraction, ConstructionReducesAndMovesTheSignToTheNumerator)
         Fields expected;
     };
     const Row rows[] = {
-        {6, 4, {3, 2}},
-        {2, -4, {-1, 2}},
-        {-1, 3, {-1, 3}},
-        {-6, -4, {3, 2}},
-        {0, 5, {0, 1}},
-        {0, -5, {0, 1}},
-        {3, 0, {3, 1}},
-        {kMax, kMax, {1, 1}},
-        {kMin, kMin, {1, 1}},
-        {kMin, 2, {-1073741824, 1}},
+        {6, 4, {3, 2}},  {2, -4, {-1, 2}}, {-1, 3, {-1, 3}},     {-6, -4, {3, 2}},     {0, 5, {0, 1}},
+        {0, -5, {0, 1}}, {3, 0, {3, 1}},   {kMax, kMax, {1, 1}}, {kMin, kMin, {1, 1}}, {kMin, 2, {-1073741824, 1}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.numerator) + "/" + std::to_string(row.denominator));

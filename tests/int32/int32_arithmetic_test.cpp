@@ -31,14 +31,8 @@ TEST(Int32Arithmetic, DivisionTruncatesTowardZeroAndNeverTraps)
         int32_t a, b, quotient, remainder;
     };
     const Row rows[] = {
-        {7, 2, 3, 1},
-        {-7, 2, -3, -1},
-        {7, -2, -3, 1},
-        {-7, -2, 3, -1},
-        {kMin, -1, kMin, 0},
-        {kMin, 1, kMin, 0},
-        {kMax, -1, -kMax, 0},
-        {kMin, kMin, 1, 0},
+        {7, 2, 3, 1},        {-7, 2, -3, -1},    {7, -2, -3, 1},       {-7, -2, 3, -1},
+        {kMin, -1, kMin, 0}, {kMin, 1, kMin, 0}, {kMax, -1, -kMax, 0}, {kMin, kMin, 1, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.a) + " by " + std::to_string(row.b));

@@ -18,11 +18,7 @@ TEST(ArrayDuplicate, KeepsEachDistinctElementOnceInOrderOfFirstAppearance)
         Ints expected;
     };
     const Row rows[] = {
-        {{3, 1, 3, 2, 1}, {3, 1, 2}},
-        {{}, {}},
-        {{5}, {5}},
-        {{4, 4, 4}, {4}},
-        {{1, 2, 3}, {1, 2, 3}},
+        {{3, 1, 3, 2, 1}, {3, 1, 2}}, {{}, {}}, {{5}, {5}}, {{4, 4, 4}, {4}}, {{1, 2, 3}, {1, 2, 3}},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(ArrayDuplicate::arrayByRemovingDuplicates(row.list), row.expected);

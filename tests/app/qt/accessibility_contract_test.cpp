@@ -41,11 +41,8 @@ using Aspect = std::set<std::string> Offer::*;
 const std::vector<std::pair<const char*, Aspect>>& aspects()
 {
     static const std::vector<std::pair<const char*, Aspect>> all = {
-        {"role", &Offer::role},
-        {"interfaces", &Offer::interfaces},
-        {"states", &Offer::states},
-        {"actions", &Offer::actions},
-        {"children", &Offer::children},
+        {"role", &Offer::role},       {"interfaces", &Offer::interfaces}, {"states", &Offer::states},
+        {"actions", &Offer::actions}, {"children", &Offer::children},
     };
     return all;
 }
@@ -238,14 +235,23 @@ struct AllowedDifference {
 };
 
 const std::vector<AllowedDifference> allowedDifferences = {
-    {"CalculatorWindow", "role", {"Window"}, {"Client"},
+    {"CalculatorWindow",
+     "role",
+     {"Window"},
+     {"Client"},
      "the window is a window (a frame) named by its title, as screen readers list and announce windows; Qt makes "
      "any plain QWidget a client area"},
     {"CalculatorWindow", "children", {"7 StatusBar"}, {"7 StaticText"}, "the reason line is the status line, as below"},
-    {"reasonLine", "role", {"StatusBar"}, {"StaticText"},
+    {"reasonLine",
+     "role",
+     {"StatusBar"},
+     {"StaticText"},
      "the line says why buttons are off and what was refused: the window's status line, which screen readers "
      "read when asked for the status"},
-    {"reasonLine", "interfaces", {"Text"}, {},
+    {"reasonLine",
+     "interfaces",
+     {"Text"},
+     {},
      "the sentence as text too, so that a screen reader reading the line as an object, not only its name, says it"},
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     {"reasonLine",
@@ -255,7 +261,10 @@ const std::vector<AllowedDifference> allowedDifferences = {
      {"0 Client", "1 Client", "2 Client", "3 Client", "4 Client", "5 Client", "6 Client", "7 Client"},
      "older Qt has no announcements: the eight notices that say answers and refusals in turn are the status "
      "line's children"},
-    {"notice", "role", {"Notification"}, {"Client"},
+    {"notice",
+     "role",
+     {"Notification"},
+     {"Client"},
      "an empty widget whose name is the message, shown so that a screen reader says it"},
 #endif
 };

@@ -40,7 +40,8 @@ protected:
             &oracle.view.factorButton, &oracle.view.squareRootButton, &oracle.view.primeButton,
             &oracle.view.asFractionButton};
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            ASSERT_EQ(buttons()[i]->isEnabled(), expected[i]->isEnabled()) << i << " for " << input->text().toStdString();
+            ASSERT_EQ(buttons()[i]->isEnabled(), expected[i]->isEnabled())
+                << i << " for " << input->text().toStdString();
             ASSERT_EQ(buttons()[i]->toolTip().toStdString(), expected[i]->toolTip());
         }
         // The reasons for this text, unless the last keystroke was refused.

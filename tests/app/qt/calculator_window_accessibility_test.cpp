@@ -180,7 +180,8 @@ TEST_F(CalculatorWindowTest, EveryAnswerAndRefusalIsAnnouncedAndEveryChangedReas
 {
     const AccessibilityEvents events;
     const QString integer = "As Fraction is off because the number is an integer: type a decimal, such as 0.75.";
-    const QString refusal = "“a” is not a number: only digits, one decimal separator and a leading minus can be entered.";
+    const QString refusal =
+        "“a” is not a number: only digits, one decimal separator and a leading minus can be entered.";
     QTest::keyClicks(input, "7");
     QTest::mouseClick(prime, Qt::LeftButton);
     QTest::mouseClick(prime, Qt::LeftButton);
@@ -271,7 +272,8 @@ TEST_F(CalculatorWindowTest, AnEditTellsWhatAPlainFieldTellsAndWhatChangedNoMore
              QTest::keySequence(field, QKeySequence::Paste);
          }},
         // Escape clears the entry field; a plain field cleared is its like.
-        {"Escape", [this](QLineEdit* field) {
+        {"Escape",
+         [this](QLineEdit* field) {
              if (field == input) {
                  QTest::keyClick(input, Qt::Key_Escape);
              } else {

@@ -10,8 +10,8 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QInputMethodEvent>
-#include <QStyleHints>
 #include <QMenu>
+#include <QStyleHints>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -205,8 +205,7 @@ TEST_F(CalculatorWindowTest, ARefusedKeystrokeIsExplainedUntilTheNextChange)
     EXPECT_EQ(reasonLine->text(),
               "“a” is not a number: only digits, one decimal separator and a leading minus can be entered.");
     QTest::keyClicks(input, "3");
-    EXPECT_EQ(reasonLine->text(),
-              "As Fraction is off because the number is an integer: type a decimal, such as 0.75.");
+    EXPECT_EQ(reasonLine->text(), "As Fraction is off because the number is an integer: type a decimal, such as 0.75.");
 }
 
 // An input method's events, as Fcitx and IBus send them: a composition

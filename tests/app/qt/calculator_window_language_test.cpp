@@ -7,18 +7,18 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QFont>
 #include <QApplication>
+#include <QFont>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
-#include <QImage>
-#include <QGlyphRun>
 #include <QRawFont>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextLayout>
 
@@ -71,7 +71,8 @@ struct InstalledTranslations {
 // before the window is made, as a base constructed before it.
 struct LanguageFirst {
     explicit LanguageFirst(const Language& language)
-        : environment({{"LANG", language.lang}}), locale(QLocale(QString::fromLatin1(language.locale)))
+        : environment({{"LANG", language.lang}}),
+          locale(QLocale(QString::fromLatin1(language.locale)))
     {
     }
 
@@ -84,8 +85,7 @@ class CalculatorWindowInALanguage : public testing::TestWithParam<Language>,
                                     private LanguageFirst,
                                     protected ShownCalculatorWindow {
 protected:
-    CalculatorWindowInALanguage()
-        : LanguageFirst(GetParam()), ShownCalculatorWindow(installed.translations.catalog())
+    CalculatorWindowInALanguage() : LanguageFirst(GetParam()), ShownCalculatorWindow(installed.translations.catalog())
     {
     }
     ~CalculatorWindowInALanguage() override
@@ -376,8 +376,8 @@ TEST(CalculatorWindowInEveryLanguage, DrawsEveryLetterWithAFontThatHasIt)
                          std::string_view(language).starts_with("zh");
         for (const auto& [widget, text] : texts) {
             for (const DrawnRun& run : drawnRuns(text, widget->font())) {
-                EXPECT_FALSE(run.missingGlyph) << language << ": " << run.family.toStdString() << " lacks a letter of \""
-                                               << text.toStdString() << '"';
+                EXPECT_FALSE(run.missingGlyph) << language << ": " << run.family.toStdString()
+                                               << " lacks a letter of \"" << text.toStdString() << '"';
             }
             if (cjkFont == nullptr || !cjk) {
                 continue;

@@ -20,9 +20,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <set>
 #include <utility>
 #include <vector>
-#include <set>
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST_F(CalculatorWindowTest, ButtonsFollowEveryKeystroke)
     EXPECT_TRUE(factor->isEnabled());
     EXPECT_TRUE(prime->isEnabled());
     EXPECT_FALSE(squareRoot->isEnabled());
-    EXPECT_EQ(squareRoot->toolTip(), "Find algebraic square root of number. (Disabled because the number is negative.)");
+    EXPECT_EQ(squareRoot->toolTip(),
+              "Find algebraic square root of number. (Disabled because the number is negative.)");
     EXPECT_FALSE(asFraction->isEnabled());
 
     QTest::keyClicks(input, ".5");
@@ -92,10 +93,10 @@ TEST_F(CalculatorWindowTest, AToolTipChangesOnlyWhenItsTextDoes)
         const char* keys;
         int changes;
     } rows[] = {
-        {"7", 4},   // from "not filled" to "an integer": every button
-        {"23", 0},  // still an integer
-        {".", 0},   // "723." is still read as an integer
-        {"5", 4},   // not an integer any more
+        {"7", 4},  // from "not filled" to "an integer": every button
+        {"23", 0}, // still an integer
+        {".", 0},  // "723." is still read as an integer
+        {"5", 4},  // not an integer any more
         {"1", 0},
     };
     ToolTipChanges changes;
@@ -169,11 +170,11 @@ TEST_F(CalculatorWindowTest, ResultCanBeSelectedButNotEdited)
 TEST_F(CalculatorWindowTest, ControlsHaveAccessibleNamesMnemonicsAndTabOrder)
 {
     const std::array<std::pair<QWidget*, const char*>, 6> named = {{{input, "Number"},
-                                                                     {factor, "Factor"},
-                                                                     {squareRoot, "Square root"},
-                                                                     {prime, "Prime"},
-                                                                     {asFraction, "As fraction"},
-                                                                     {result, "Result"}}};
+                                                                    {factor, "Factor"},
+                                                                    {squareRoot, "Square root"},
+                                                                    {prime, "Prime"},
+                                                                    {asFraction, "As fraction"},
+                                                                    {result, "Result"}}};
     for (const auto& [widget, name] : named) {
         EXPECT_EQ(widget->accessibleName(), name);
     }
@@ -234,7 +235,9 @@ TEST(Icon, StandsOutOnDarkAndLightBackgrounds)
         const QImage icon = QImage(QStringLiteral(NUMBER_TOOL_ICON_DIR "/number-tool-%1.png").arg(side))
                                 .convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(icon.isNull()) << side;
-        const auto opaque = [&icon](int x, int y) { return icon.rect().contains(x, y) && qAlpha(icon.pixel(x, y)) == 255; };
+        const auto opaque = [&icon](int x, int y) {
+            return icon.rect().contains(x, y) && qAlpha(icon.pixel(x, y)) == 255;
+        };
         std::vector<QRgb> edge;
         for (int y = 0; y < icon.height(); ++y) {
             for (int x = 0; x < icon.width(); ++x) {
@@ -314,7 +317,8 @@ TEST_F(CalculatorWindowTest, FollowsTheDesktopPalette)
     QApplication::processEvents();
     for (QWidget* widget : std::initializer_list<QWidget*>{&window, input, factor, result}) {
         EXPECT_TRUE(widget->styleSheet().isEmpty()) << widget->objectName().toStdString();
-        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Text, QPalette::ButtonText}) {
+        for (const QPalette::ColorRole role :
+             {QPalette::Window, QPalette::Base, QPalette::Text, QPalette::ButtonText}) {
             EXPECT_EQ(widget->palette().color(role), dark.color(role)) << widget->objectName().toStdString();
         }
     }
