@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice, in a normal
+# Installs what is missing, checks the code's format, then builds and runs
+# every test twice, in a normal
 # build and in one with AddressSanitizer and UndefinedBehaviorSanitizer
 # (after the normal build's, a report of typing's latency, side by side), and
 # runs each libFuzzer target for a short, fixed time; then builds the Debian
@@ -35,6 +36,9 @@ run_tests() {
          /: Skipped$/ { reason = 1 }' "$1/Testing/Temporary/LastTest.log"
     return "$status"
 }
+
+echo "== Format"
+scripts/check-format.sh
 
 echo "== Normal build"
 configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo

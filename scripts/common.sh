@@ -26,7 +26,8 @@ NUMBER_TOOL_RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-waylan
 # (XTest, DAMAGE); valgrind, which counts the start-up's and a keystroke's
 # instructions; and what checks the Debian package:
 # git (it is built from clones), file (dpkg-shlibdeps), lintian and
-# devscripts (hardening-check).
+# devscripts (hardening-check); and clang-format, which checks the code's
+# format.
 NUMBER_TOOL_PACKAGES=("${NUMBER_TOOL_RUN_PACKAGES[@]}"
                       qt6-base-private-dev libgtest-dev libbenchmark-dev libxcb1-dev clang libclang-rt-dev
                       desktop-file-utils appstream weston
@@ -34,7 +35,7 @@ NUMBER_TOOL_PACKAGES=("${NUMBER_TOOL_RUN_PACKAGES[@]}"
                       python3-gi gir1.2-atspi-2.0
                       xdg-desktop-portal xdg-desktop-portal-gtk dconf-service dconf-gsettings-backend libglib2.0-bin
                       gsettings-desktop-schemas imagemagick libxtst-dev libxdamage-dev
-                      valgrind git file lintian devscripts)
+                      valgrind git file lintian devscripts clang-format)
 
 # The input methods the tests type through, as Japanese, Chinese and Korean
 # desktops set them up: Fcitx 5 with its Qt 6 module, Mozc, Pinyin and
