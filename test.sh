@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the code's format, then builds and runs
-# every test twice, in a normal
-# build and in one with AddressSanitizer and UndefinedBehaviorSanitizer
-# (after the normal build's, a report of typing's latency, side by side), and
-# runs each libFuzzer target for a short, fixed time; then builds the Debian
-# package twice and checks it (scripts/check-package.sh).
+# Installs what is missing and checks the code's format, then builds and runs
+# every test twice, in a normal build and in one with AddressSanitizer and
+# UndefinedBehaviorSanitizer (after the normal build's, a report of typing's
+# latency, side by side), and runs each libFuzzer target for a short, fixed
+# time; then builds the Debian package twice and checks it
+# (scripts/check-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
