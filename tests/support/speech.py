@@ -74,7 +74,9 @@ class ScreenReader:
         # holds hangs up.
         self.session.at_end.append(lambda: os.close(log_end))
         self.session.start(["orca", "--user-prefs", prefs, "--debug-file", os.ttyname(log_end)], log="orca.out")
-        wait_for(lambda: "Screen reader on" in " ".join(self.said_so_far()), "Orca to start")
+        # Orca takes seconds to start, longer on a loaded machine; what it
+        # then says is timed step by step.
+        wait_for(lambda: "Screen reader on" in " ".join(self.said_so_far()), "Orca to start", seconds=60)
 
     def said_so_far(self):
         """What Orca has said, as speech-dispatcher received it."""
