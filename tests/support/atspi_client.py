@@ -92,7 +92,13 @@ def answer_questions():
                 pending.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
         return found
 
+    # AT-SPI 2.56 (Debian testing) calls the push button's role "button"
+    # and drops the old name; the tests keep calling it a push button.
+    push_button = getattr(Atspi.Role, "PUSH_BUTTON", None) or Atspi.Role.BUTTON
+
     def role(node):
+        if node.get_role() == push_button:
+            return "push button"
         return node.get_role().value_nick.replace("-", " ")
 
     def box(extents):
@@ -130,7 +136,7 @@ def answer_questions():
                 seen["status"] = text_of(node) if "Text" in node.get_interfaces() else node.get_name()
             elif node.get_role() == Atspi.Role.TEXT and node.get_name() == "Result":
                 seen["result"] = text_of(node)
-            elif node.get_role() == Atspi.Role.PUSH_BUTTON:
+            elif node.get_role() == push_button:
                 seen["buttons"][node.get_name()] = enabled(node)
         return seen
 
@@ -166,7 +172,7 @@ def answer_questions():
 
     def press(app, name):
         for node in everything(app):
-            if node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == name:
+            if node.get_role() == push_button and node.get_name() == name:
                 for index in range(Atspi.Action.get_n_actions(node)):
                     # The binding's get_name would be the Accessible's.
                     with warnings.catch_warnings(category=DeprecationWarning, action="ignore"):

@@ -118,14 +118,19 @@ class Heard:
         return self
 
 
+def exposed_controls(session):
+    """Each of number-tool's objects by (role, name), from AT-SPI."""
+    client = AtspiClient(session)
+    try:
+        return client.controls()
+    finally:
+        client.close()
+
+
 def button_centre(session, name):
     """Where number-tool's button of that accessible name is on the screen,
     from AT-SPI, as xdotool takes it."""
-    client = AtspiClient(session)
-    try:
-        box, _ = client.controls().get(("push button", name), (None, None))
-    finally:
-        client.close()
+    box, _ = exposed_controls(session).get(("push button", name), (None, None))
     if box is None:
         raise Failure(f"no button named {name!r} is exposed")
     return centre(box)
@@ -136,9 +141,13 @@ def converse(session, listener, window):
     key = lambda *keys: (lambda: x("key", "--delay", "150", *keys))
     typed = lambda text: (lambda: x("type", "--delay", "150", text))
     # The window comes up without a window manager to give it the focus.
-    listener.step("The window gets the focus", lambda: x("windowfocus", window)) \
+    # The window is a frame named by its title, which Orca says as the
+    # window gets the focus: with its role up to Orca 48, alone from Orca 51.
+    heard = listener.step("The window gets the focus", lambda: x("windowfocus", window)) \
         .once(NOT_FILLED).any(lambda u: u.startswith("Number"), "the field's name") \
-        .any(lambda u: u in ("Number Tool frame", "Number Tool window"), "the window's title with its role")
+        .any(lambda u: u in ("Number Tool", "Number Tool frame", "Number Tool window"), "the window's title")
+    if ("frame", "Number Tool") not in exposed_controls(session):
+        heard.fail("the window is no frame named Number Tool to AT-SPI")
 
     listener.step("Type 72", typed("72")).once(INTEGER)
 
