@@ -185,7 +185,11 @@ def converse(session, listener, window):
     # Flat review: the next line (the buttons), the next (the reason line),
     # then that line again. (Orca 51 reads a text's word as the current
     # item, and under XTest takes no Insert for its modifier.)
-    listener.step("Flat review down to the reason line", key("KP_Page_Up", "KP_Page_Up")).once("“12abc” " + REFUSAL)
+    # One key a step: Orca 51 takes a while to gather the lines at the
+    # first, and a second key pressed meanwhile would find its review begun
+    # anew, from the field.
+    listener.step("Flat review down to the buttons", key("KP_Page_Up"))
+    listener.step("Flat review down to the reason line", key("KP_Page_Up")).once("“12abc” " + REFUSAL)
     listener.step("Flat review reads the line again", key("KP_Up")).once("“12abc” " + REFUSAL)
     listener.step("Leave flat review", key("KP_Subtract"))
 
