@@ -192,6 +192,13 @@ std::string digitsOf(std::string_view text)
     return digits;
 }
 
+// "." and "," as typed: ASCII, full-width, and the ideographic full stop
+// that Chinese and Japanese input methods type for the full-stop key.
+bool isSeparatorForm(char32_t c)
+{
+    return c == U'.' || c == U',' || c == U'\uFF0E' || c == U'\uFF0C' || c == U'\u3002' || c == U'\uFF61';
+}
+
 void checkNormalisation(const std::string& text, const NumberSymbols& symbols)
 {
     NumberFormatter formatter;
@@ -211,8 +218,8 @@ void checkNormalisation(const std::string& text, const NumberSymbols& symbols)
     require(digitsOf(*number) == digitsOf(text), "normalisation keeps every digit, in order", text);
     const std::u32string characters = UnicodeText::decoded(text);
     const auto first = std::find_if_not(characters.begin(), characters.end(), UnicodeText::isWhiteSpace);
-    const bool signedText = first != characters.end() && !UnicodeText::decimalDigitValue(*first) && *first != U'.' &&
-                            *first != U',' && *first != symbols.decimalSeparator && *first != U'+' &&
+    const bool signedText = first != characters.end() && !UnicodeText::decimalDigitValue(*first) &&
+                            !isSeparatorForm(*first) && *first != symbols.decimalSeparator && *first != U'+' &&
                             *first != U'\uFF0B';
     require(number->starts_with('-') == signedText, "normalisation keeps the sign", text);
 }
