@@ -164,7 +164,7 @@ bool takePortalSetting(Preferences& preferences, std::string_view group, std::st
     } else if (group == gnomeAccessibilityGroup && key == "high-contrast") {
         const std::optional<bool> on = ofType<bool>(value);
         preferences.gnomeContrast = on ? std::optional(*on ? Contrast::High : Contrast::Normal) : std::nullopt;
-    } else if (group == gnomeInterfaceGroup && key == "text-scaling-factor") {
+    } else if (group == gnomeInterfaceGroup && key == textScalingFactorKey) {
         preferences.textScalingFactor = ofType<double>(value);
     } else {
         return false;

@@ -63,8 +63,18 @@ struct Preferences {
 inline constexpr std::string_view appearanceGroup = "org.freedesktop.appearance";
 inline constexpr std::string_view gnomeAccessibilityGroup = "org.gnome.desktop.a11y.interface";
 inline constexpr std::string_view gnomeInterfaceGroup = "org.gnome.desktop.interface";
-inline constexpr std::array<std::string_view, 3> portalGroups = {appearanceGroup, gnomeAccessibilityGroup,
-                                                                 gnomeInterfaceGroup};
+inline constexpr std::string_view textScalingFactorKey = "text-scaling-factor";
+
+// What the window asks the portal for as it opens: whole the groups that
+// hold little besides what it follows, and alone the one setting it follows
+// of GNOME's interface settings, which hold some forty more that would
+// travel and be read for nothing.
+inline constexpr std::array<std::string_view, 2> portalGroups = {appearanceGroup, gnomeAccessibilityGroup};
+struct PortalKey {
+    std::string_view group;
+    std::string_view key;
+};
+inline constexpr std::array<PortalKey, 1> portalKeys = {{{gnomeInterfaceGroup, textScalingFactorKey}}};
 
 // Takes one setting the portal sends (its group, key and value) into the
 // preferences, typed as above; says whether it changed them. A setting the

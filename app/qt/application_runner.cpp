@@ -187,17 +187,19 @@ int runApplication(int argc, char** argv)
     QGuiApplication::setDesktopFileName(NUMBER_TOOL_APP_ID);
     translations.install();
 
-    // The desktop's style before the window exists, so that its first frame
-    // is already in it; a portal slow to answer holds the window back a
-    // tenth of a second at most, and its answer is taken when it comes.
+    // The portal is asked before the window is built, and its answer taken
+    // after, so that the question travels while the window is made and the
+    // first frame is already in the desktop's style. A portal that has yet
+    // to start, or does not answer, holds the window back a tenth of a
+    // second from the question at most; its answer is taken when it comes.
     WindowAppearance appearance(*application);
     DesktopPreferences preferences;
     if (appearance.dresses()) {
-        preferences.read(std::chrono::milliseconds(100));
         appearance.follow(preferences);
+        preferences.ask();
     }
-
     CalculatorWindow window(catalog);
+    preferences.awaitAnswer(std::chrono::milliseconds(100));
     window.show();
     return QApplication::exec();
 }

@@ -23,6 +23,7 @@
 #include <QAccessibilityHints>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -68,6 +69,11 @@ Appearance::SettingValue typed(const QVariant& value)
     return Appearance::OtherType{};
 }
 
+QString text(std::string_view ascii)
+{
+    return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
+}
+
 } // namespace
 
 DesktopPreferences::DesktopPreferences(QObject* parent) : QObject(parent)
@@ -110,9 +116,9 @@ bool DesktopPreferences::takeToolkitPreferences()
 #endif
 }
 
-void DesktopPreferences::read(std::chrono::milliseconds patience)
+void DesktopPreferences::ask()
 {
-    if (!hasSessionBus()) {
+    if (!_questions.empty() || !hasSessionBus()) {
         return;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -122,35 +128,90 @@ void DesktopPreferences::read(std::chrono::milliseconds patience)
     qDBusRegisterMetaType<SettingGroups>();
     bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this, SLOT(settingChanged(QDBusMessage)));
 
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("ReadAll"));
+    _asked = std::chrono::steady_clock::now();
+    QDBusMessage readAll = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("ReadAll"));
     QStringList groups;
     for (const std::string_view group : Appearance::portalGroups) {
-        groups.append(QString::fromUtf8(group.data(), static_cast<qsizetype>(group.size())));
+        groups.append(text(group));
     }
-    call << groups;
-    // The answer comes through the event loop, even one already there.
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, &DesktopPreferences::readAllFinished);
-    QEventLoop wait;
-    connect(watcher, &QDBusPendingCallWatcher::finished, &wait, &QEventLoop::quit);
-    QTimer::singleShot(patience, &wait, &QEventLoop::quit);
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    readAll << groups;
+    _questions.push_back({bus.asyncCall(readAll), std::nullopt});
+    for (const Appearance::PortalKey& setting : Appearance::portalKeys) {
+        QDBusMessage read = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Read"));
+        read << text(setting.group) << text(setting.key);
+        _questions.push_back({bus.asyncCall(read), setting});
+    }
+    // Answers that come after awaitAnswer() arrive through the event loop.
+    for (const Question& question : _questions) {
+        auto* watcher = new QDBusPendingCallWatcher(question.call, this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, &DesktopPreferences::takeAnswers);
+        connect(watcher, &QDBusPendingCallWatcher::finished, watcher, &QObject::deleteLater);
+    }
 }
 
-void DesktopPreferences::readAllFinished(QDBusPendingCallWatcher* call)
+bool DesktopPreferences::answered() const
 {
-    call->deleteLater();
-    const QDBusPendingReply<SettingGroups> reply = *call;
-    if (reply.isError()) {
+    return std::all_of(_questions.begin(), _questions.end(),
+                       [](const Question& question) { return question.call.isFinished(); });
+}
+
+void DesktopPreferences::awaitAnswer(std::chrono::milliseconds patience)
+{
+    if (_questions.empty()) {
         return;
     }
+    // The bus's own thread receives the answers, so that those that have
+    // come are there without the event loop.
+    const auto remaining =
+        std::chrono::ceil<std::chrono::milliseconds>(_asked + patience - std::chrono::steady_clock::now());
+    if (!answered() && remaining.count() > 0) {
+        QEventLoop wait;
+        for (const Question& question : _questions) {
+            auto* watcher = new QDBusPendingCallWatcher(question.call, &wait);
+            connect(watcher, &QDBusPendingCallWatcher::finished, &wait, [this, &wait] {
+                if (answered()) {
+                    wait.quit();
+                }
+            });
+        }
+        QTimer::singleShot(remaining, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    takeAnswers();
+}
+
+void DesktopPreferences::takeAnswers()
+{
     bool any = false;
-    const SettingGroups groups = reply.value();
-    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
-        for (auto setting = group->cbegin(); setting != group->cend(); ++setting) {
-            any = Appearance::takePortalSetting(_current, group.key().toStdString(), setting.key().toStdString(),
-                                                typed(setting.value())) ||
-                  any;
+    const auto take = [this, &any](const QString& group, const QString& key, const QVariant& value) {
+        any = Appearance::takePortalSetting(_current, group.toStdString(), key.toStdString(), typed(value)) || any;
+    };
+    for (auto question = _questions.begin(); question != _questions.end();) {
+        if (!question->call.isFinished()) {
+            ++question;
+            continue;
+        }
+        const QDBusPendingCall call = question->call;
+        const std::optional<Appearance::PortalKey> setting = question->setting;
+        question = _questions.erase(question);
+        if (call.isError()) {
+            continue;
+        }
+        if (setting) {
+            // Read wraps the value in one variant more than the signature
+            // says, for compatibility with its first version.
+            QVariant value = call.reply().arguments().value(0);
+            while (value.metaType() == QMetaType::fromType<QDBusVariant>()) {
+                value = qvariant_cast<QDBusVariant>(value).variant();
+            }
+            take(text(setting->group), text(setting->key), value);
+            continue;
+        }
+        const SettingGroups groups = QDBusPendingReply<SettingGroups>(call).value();
+        for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+            for (auto value = group->cbegin(); value != group->cend(); ++value) {
+                take(group.key(), value.key(), value.value());
+            }
         }
     }
     if (any) {

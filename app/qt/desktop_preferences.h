@@ -10,12 +10,14 @@
 
 #include "app/appearance.h"
 
+#include <QDBusPendingCall>
 #include <QObject>
 
 #include <chrono>
+#include <optional>
+#include <vector>
 
 class QDBusMessage;
-class QDBusPendingCallWatcher;
 
 class DesktopPreferences : public QObject {
     Q_OBJECT
@@ -24,12 +26,16 @@ public:
     // Takes Qt's own preferences now, and follows them.
     explicit DesktopPreferences(QObject* parent = nullptr);
 
-    // Asks the portal and waits for its answer at most this long: the
-    // window waits for it, so that its first frame is already in the
-    // desktop's style. An answer that comes later is still taken, and
-    // changed() says so. Without a session bus or a portal, the portal's
-    // preferences stay unsaid.
-    void read(std::chrono::milliseconds patience);
+    // Asks the portal for its preferences and returns at once: the answer
+    // travels while the window is built. Without a session bus or a portal,
+    // the portal's preferences stay unsaid.
+    void ask();
+    // Takes the portal's answers, waiting for them only if they have not all
+    // come yet, and then at most until this long after ask(): the window
+    // waits for them, so that its first frame is already in the desktop's
+    // style. An answer that comes later is still taken, and changed() says
+    // so.
+    void awaitAnswer(std::chrono::milliseconds patience);
 
     const Appearance::Preferences& current() const { return _current; }
 
@@ -44,9 +50,20 @@ public slots:
     void settingChanged(const QDBusMessage& message);
 
 private:
-    void readAllFinished(QDBusPendingCallWatcher* call);
+    // The portal's answers that have come, each taken once: by whichever
+    // comes first of awaitAnswer() and the event loop.
+    void takeAnswers();
+    bool answered() const;
     // Qt's own light or dark and contrast; whether they changed.
     bool takeToolkitPreferences();
 
     Appearance::Preferences _current;
+    // A question to the portal, until its answer is taken: the groups asked
+    // for, or the one setting.
+    struct Question {
+        QDBusPendingCall call;
+        std::optional<Appearance::PortalKey> setting;
+    };
+    std::vector<Question> _questions;
+    std::chrono::steady_clock::time_point _asked;
 };

@@ -200,9 +200,12 @@ WindowAppearance::WindowAppearance(QApplication& application)
 
 void WindowAppearance::apply(const Appearance::Look& look)
 {
-    if (_style == nullptr) {
+    // The portal's answer often repeats what the window already wears, and
+    // a look applied again would only make every widget polish itself anew.
+    if (_style == nullptr || look == _applied) {
         return;
     }
+    _applied = look;
     _style->setLook(look);
     QApplication::setPalette(paletteFor(*look.colours));
     if (_scalesText) {

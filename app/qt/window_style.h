@@ -15,6 +15,8 @@
 #include <QPalette>
 #include <QProxyStyle>
 
+#include <optional>
+
 class DesktopPreferences;
 class QApplication;
 
@@ -70,6 +72,8 @@ public:
 private:
     // Owned by the application.
     WindowStyle* _style = nullptr;
+    // The look last applied; none before the first.
+    std::optional<Appearance::Look> _applied;
     // The application's font as Qt chose it, before any scaling.
     QFont _font;
     // Qt takes the desktop's text size from X11's Xft/DPI itself, and on

@@ -2,9 +2,10 @@
 (`python3 -m support.fake_portal MODE`) in place of the real one; what a
 window should make of it is the tests'.
 
-"silent" never answers; "late" answers dark after two seconds; "odd"
-answers at once with every value of a type or value that does not fit, then
-says the same through SettingChanged, and at last changes to dark properly.
+"silent" never answers; "late" answers ReadAll dark after two seconds, and
+Read never; "odd" answers at once with every value of a type or value that
+does not fit, then says the same through SettingChanged, and at last changes
+to dark properly.
 """
 
 import sys
@@ -33,8 +34,16 @@ def serve(mode):
     dark = {"org.freedesktop.appearance": {"color-scheme": GLib.Variant("u", 1)}}
 
     def call(connection, sender, path, interface, method, parameters, invocation):
-        if method != "ReadAll" or mode == "silent":
+        if mode == "silent" or method not in ("ReadAll", "Read") or (mode == "late" and method == "Read"):
             held.append(invocation)
+            return
+        if method == "Read":
+            group, key = parameters.unpack()
+            if key not in odd.get(group, {}):
+                invocation.return_dbus_error("org.freedesktop.portal.Error.NotFound", "Requested setting not found")
+                return
+            # As the real portal does, one variant more than the signature says.
+            invocation.return_value(GLib.Variant("(v)", (GLib.Variant("v", odd[group][key]),)))
             return
         if mode == "late":
             GLib.timeout_add(2000, lambda: invocation.return_value(GLib.Variant("(a{sa{sv}})", (dark,))) and False)
