@@ -9,11 +9,13 @@
 # each; the figures are medians, and the last columns divide them by the
 # widgets window's. Builds build/release first if needed.
 #
-# Each program runs on a private session bus, as in a desktop session. For
-# number-tool there are two: one that knows only the accessibility bus, and
-# one as GNOME has it, where the real XDG Settings portal answers from
-# dconf, set to the dark style, as it does when already running; the
-# difference between them is what reading the desktop's style costs.
+# Each program runs on a private session bus, as in a desktop session, and
+# number-tool and the widgets window on two: one where no portal is to be
+# had, which knows only the accessibility bus, and one as GNOME has it,
+# where the real XDG Settings portal answers from dconf, set to the dark
+# style, as it does when already running. Each is divided by the widgets
+# window on its own bus. BEFORE=PROGRAM adds another build of number-tool,
+# such as one of an earlier commit, on both buses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -49,13 +51,19 @@ desktop_bus=$session_bus_address
 DBUS_SESSION_BUS_ADDRESS=$desktop_bus gnome_settings prefer-dark false
 
 probe=(taskset -c 0 build/release/bench/startup_probe)
-on_bare_bus=(env DBUS_SESSION_BUS_ADDRESS="$bare_bus")
-names=(number-tool number-tool-dark widgets-window label-window empty-window)
-commands=("${on_bare_bus[*]} build/release/app/qt/number-tool"
-          "env DBUS_SESSION_BUS_ADDRESS=$desktop_bus build/release/app/qt/number-tool"
-          "${on_bare_bus[*]} build/release/bench/minimal_window widgets"
-          "${on_bare_bus[*]} build/release/bench/minimal_window label"
-          "${on_bare_bus[*]} build/release/bench/minimal_window")
+on_bare_bus="env DBUS_SESSION_BUS_ADDRESS=$bare_bus"
+on_desktop_bus="env DBUS_SESSION_BUS_ADDRESS=$desktop_bus"
+names=(number-tool widgets-window label-window empty-window number-tool+portal widgets-window+portal)
+commands=("$on_bare_bus build/release/app/qt/number-tool"
+          "$on_bare_bus build/release/bench/minimal_window widgets"
+          "$on_bare_bus build/release/bench/minimal_window label"
+          "$on_bare_bus build/release/bench/minimal_window"
+          "$on_desktop_bus build/release/app/qt/number-tool"
+          "$on_desktop_bus build/release/bench/minimal_window widgets")
+if [ -n "${BEFORE:-}" ]; then
+    names+=(before before+portal)
+    commands+=("$on_bare_bus $(realpath "$BEFORE")" "$on_desktop_bus $(realpath "$BEFORE")")
+fi
 
 for command in "${commands[@]}"; do
     # shellcheck disable=SC2086 # a command and its argument
@@ -76,14 +84,14 @@ median() {
 }
 
 echo "Start-up on $(nproc) cores, $(uname -m), Xvfb, median of $runs side by side:"
-printf '%-16s %9s %11s %17s\n' program start-up memory "÷ widgets window"
-widgets_ms=$(median "$scratch/widgets-window" 1)
-widgets_kib=$(median "$scratch/widgets-window" 2)
+printf '%-22s %9s %11s %17s\n' program start-up memory "÷ widgets window"
 for name in "${names[@]}"; do
+    # Each is divided by the widgets window on the same bus.
+    [[ $name == *+portal ]] && floor=widgets-window+portal || floor=widgets-window
     ms=$(median "$scratch/$name" 1)
     kib=$(median "$scratch/$name" 2)
-    awk -v name="$name" -v ms="$ms" -v kib="$kib" -v wms="$widgets_ms" -v wkib="$widgets_kib" \
-        'BEGIN { printf "%-16s %6.1f ms %7d KiB %8.3f %7.3f\n", name, ms, kib, ms / wms, kib / wkib }'
+    awk -v name="$name" -v ms="$ms" -v kib="$kib" -v wms="$(median "$scratch/$floor" 1)" \
+        -v wkib="$(median "$scratch/$floor" 2)" \
+        'BEGIN { printf "%-22s %6.1f ms %7d KiB %8.3f %7.3f\n", name, ms, kib, ms / wms, kib / wkib }'
 done
-awk -v dark="$(median "$scratch/number-tool-dark" 1)" -v bare="$(median "$scratch/number-tool" 1)" \
-    'BEGIN { printf "Reading the desktop'"'"'s style from the portal: %+.1f ms\n", dark - bare }'
+echo "(+portal: on a bus where the real portal answers, dark; else on one with no portal)"
