@@ -15,7 +15,7 @@ key costs each program (the same on every run), and with --check fails
 where number-tool's are more than the given ratio to the floor's.
 
 Usage: PYTHONPATH=tests bench/typing.py NUMBER_TOOL MINIMAL_WINDOW TYPING_LATENCY [--orca]
-                 [--rounds N] [--lang LOCALE]
+                 [--keys mixed|state] [--rounds N] [--lang LOCALE]
                  [--instructions [--check RATIO] [--profiles FOLDER]]
 """
 
@@ -30,9 +30,16 @@ from support.speech import ScreenReader
 from support.verdict import Verdict
 from support.waiting import Failure, wait_for
 
-# Forty keys a round: a number typed and erased, four times, each key on a
-# field that already holds a number, as when one is typed.
-KEYS = (["1", "2", "3", "4", "5"] + ["BackSpace"] * 5) * 4
+# Forty keys a round, in one of two kinds. "mixed": a number typed and
+# erased, four times, each key on a field that already holds a number, as
+# when one is typed. "state": a digit into the empty field and BackSpace,
+# twenty times, so that every key turns buttons on or off and changes their
+# tool tips, the field's description and the reason line: what telling the
+# user costs.
+KEY_KINDS = {
+    "mixed": (["1", "2", "3", "4", "5"] + ["BackSpace"] * 5) * 4,
+    "state": ["1", "BackSpace"] * 20,
+}
 
 
 def percentile(values, fraction):
@@ -46,7 +53,7 @@ def in_locale(lang, command):
     return ["env", f"LANG={lang}", *command]
 
 
-def type_into(session, command, latency, lang):
+def type_into(session, command, latency, lang, keys):
     """Starts the program, types the keys into it, stops it; the first and
     last damage of each key, in milliseconds."""
     process = session.start(in_locale(lang, command), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -56,16 +63,16 @@ def type_into(session, command, latency, lang):
         session.xdotool("windowfocus", "--sync", window)
         # A first key for the window's own first-time work, not timed.
         session.run([latency, window, "0", "BackSpace"])
-        lines = session.run([latency, window, *KEYS]).splitlines()
+        lines = session.run([latency, window, *keys]).splitlines()
         times = [tuple(float(n) for n in line.split()) for line in lines if "none" not in line]
-        if len(times) != len(KEYS):
-            raise Failure(f"{len(KEYS) - len(times)} keys went unanswered by {command[0]}")
+        if len(times) != len(keys):
+            raise Failure(f"{len(keys) - len(times)} keys went unanswered by {command[0]}")
         return times
     finally:
         session.stop(process)
 
 
-def instructions_per_key(session, command, latency, lang, profile=None):
+def instructions_per_key(session, command, latency, lang, keys, profile=None):
     """The instructions the program runs for the keys, counted by valgrind
     from the first key to the last repaint (callgrind counts the same on
     every run), divided by the number of keys. With a profile path, the
@@ -80,7 +87,7 @@ def instructions_per_key(session, command, latency, lang, profile=None):
         session.xdotool("windowfocus", "--sync", window)
         session.run([latency, window, "0", "BackSpace"])
         session.run(["callgrind_control", "--instr=on", str(process.pid)])
-        session.run([latency, window, *KEYS])
+        session.run([latency, window, *keys])
         session.run(["callgrind_control", "--instr=off", str(process.pid)])
     finally:
         session.stop(process, seconds=60)
@@ -88,7 +95,7 @@ def instructions_per_key(session, command, latency, lang, profile=None):
         totals = [int(line.split()[1]) for line in counts if line.startswith("totals:")]
     if not totals or totals[-1] == 0:
         raise Failure(f"callgrind counted nothing for {command[0]}")
-    return totals[-1] / len(KEYS)
+    return totals[-1] / len(keys)
 
 
 def profile_path(folder, name, with_orca):
@@ -99,13 +106,13 @@ def profile_path(folder, name, with_orca):
     return os.path.abspath(os.path.join(folder, f"callgrind.{name.replace(' ', '-')}{suffix}"))
 
 
-def measure(session, programs, rounds, latency, lang):
+def measure(session, programs, rounds, latency, lang, keys):
     times = {name: [] for name in programs}
     names = list(programs)
     for round_number in range(rounds):
         for offset in range(len(names)):
             name = names[(round_number + offset) % len(names)]
-            times[name] += type_into(session, programs[name], latency, lang)
+            times[name] += type_into(session, programs[name], latency, lang, keys)
     return times
 
 
@@ -132,6 +139,8 @@ def main():
     parser.add_argument("--before", metavar="NUMBER_TOOL", help="another build of number-tool to compare, such as "
                                                                "one of an earlier commit")
     parser.add_argument("--lang", default="C.UTF-8")
+    parser.add_argument("--keys", choices=KEY_KINDS, default="mixed",
+                        help="the keys typed: a number typed and erased, or only keys that change the buttons")
     parser.add_argument("--instructions", action="store_true",
                         help="count the instructions a key costs instead, under valgrind")
     parser.add_argument("--check", type=float, metavar="RATIO",
@@ -139,6 +148,7 @@ def main():
     parser.add_argument("--profiles", metavar="FOLDER",
                         help="with --instructions, keep each program's callgrind profile in FOLDER")
     arguments = parser.parse_args()
+    keys = KEY_KINDS[arguments.keys]
     programs = {"floor window": [os.path.abspath(arguments.minimal_window), "widgets"],
                 "number-tool": [os.path.abspath(arguments.number_tool)]}
     if arguments.before:
@@ -157,19 +167,19 @@ def main():
                 reader.start_speech()
                 reader.start_orca()
             if arguments.instructions:
-                counts = {name: instructions_per_key(session, command, latency, arguments.lang,
+                counts = {name: instructions_per_key(session, command, latency, arguments.lang, keys,
                                                      profile_path(arguments.profiles, name, with_orca))
                           for name, command in programs.items()}
                 for name, count in counts.items():
                     print(f"{name:24} {count:12.0f} instructions a key, {count / counts['floor window']:.3f} × the floor"
-                          f", {arguments.lang}{', Orca listening' if with_orca else ''}")
+                          f", {arguments.keys} keys, {arguments.lang}{', Orca listening' if with_orca else ''}")
                 ratio = counts["number-tool"] / counts["floor window"]
                 if arguments.check is not None and ratio > arguments.check:
                     verdict.fail(f"a key costs number-tool {ratio:.3f} times the floor's instructions, more than "
                                     f"{arguments.check}")
                 continue
-            times = measure(session, programs, arguments.rounds, latency, arguments.lang)
-            report(f"Typing, {len(KEYS)} keys × {arguments.rounds} rounds, {arguments.lang}"
+            times = measure(session, programs, arguments.rounds, latency, arguments.lang, keys)
+            report(f"Typing, {len(keys)} {arguments.keys} keys × {arguments.rounds} rounds, {arguments.lang}"
                    f"{', Orca listening' if with_orca else ''}:", times, "floor window")
     return verdict.finish(*folders)
 
