@@ -11,7 +11,13 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleOption>
+#include <QTransform>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -24,6 +30,47 @@ constexpr qreal cornerRadius = 4.0;
 // The keyboard focus: a ring this wide inside the frame.
 constexpr int focusWidth = 2;
 constexpr int smallestTarget = 24;
+
+// Draws a shape through a picture of it kept in Qt's pixmap cache under the
+// key, which must name everything the drawing depends on but the size: a
+// button's panel, drawn anew at each change of the button's state, costs a
+// copy instead of stroking its rounded, antialiased and perhaps dashed
+// outline. Where the painter's device pixels would not fall on the
+// picture's (a scaled or rotated painter, a size that the device pixel
+// ratio does not make whole), the shape is drawn directly.
+void drawThroughCache(QPainter* painter, const QRect& rect, const QString& key,
+                      const std::function<void(QPainter*, const QRect&)>& draw)
+{
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
+    const QSizeF pixels = QSizeF(rect.size()) * ratio;
+    const QTransform& transform = painter->transform();
+    const bool wholePixels =
+        pixels.width() == std::round(pixels.width()) && pixels.height() == std::round(pixels.height()) &&
+        transform.type() <= QTransform::TxTranslate && transform.dx() == std::round(transform.dx()) &&
+        transform.dy() == std::round(transform.dy());
+    if (!wholePixels || rect.isEmpty()) {
+        draw(painter, rect);
+        return;
+    }
+    const QString fullKey =
+        QStringLiteral("number-tool:%1:%2x%3@%4").arg(key).arg(rect.width()).arg(rect.height()).arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(fullKey, &picture)) {
+        picture = QPixmap(pixels.toSize());
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        draw(&onPicture, QRect(QPoint(0, 0), rect.size()));
+        onPicture.end();
+        QPixmapCache::insert(fullKey, picture);
+    }
+    painter->drawPixmap(rect.topLeft(), picture);
+}
+
+QString colourKey(const QColor& colour)
+{
+    return QString::number(colour.rgba(), 16);
+}
 
 } // namespace
 
@@ -139,50 +186,63 @@ QSize WindowStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
 void WindowStyle::drawButtonPanel(const QStyleOption* option, QPainter* painter) const
 {
     const QPalette& palette = option->palette;
-    const qreal inset = lineWidth() / 2.0;
-    const QRectF box = QRectF(option->rect).adjusted(inset, inset, -inset, -inset);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
+    const int line = lineWidth();
+    const bool enabled = (option->state & State_Enabled) != 0;
     const bool heldDown = (option->state & (State_Sunken | State_On)) != 0;
-    if ((option->state & State_Enabled) != 0) {
-        QColor fill = palette.color(QPalette::Button);
-        if (heldDown) {
-            fill = toQColor(_colours->buttonPressedBackground);
-        } else if ((option->state & State_MouseOver) != 0) {
-            fill = toQColor(_colours->buttonHoverBackground);
+    const bool focused = (option->state & State_HasFocus) != 0;
+    // On: filled and outlined; off: no fill, and a dashed outline in the
+    // caption's colour.
+    QColor fill = palette.color(QPalette::Button);
+    if (heldDown) {
+        fill = toQColor(_colours->buttonPressedBackground);
+    } else if ((option->state & State_MouseOver) != 0) {
+        fill = toQColor(_colours->buttonHoverBackground);
+    }
+    const QColor outline =
+        enabled ? palette.color(QPalette::Dark) : palette.color(QPalette::Disabled, QPalette::ButtonText);
+    const QColor ring =
+        heldDown && enabled ? toQColor(_colours->buttonPressedFocus) : palette.color(QPalette::Highlight);
+    const QString key = QStringLiteral("button:%1:%2:%3:%4:%5")
+                            .arg(line)
+                            .arg(enabled ? colourKey(fill) : QStringLiteral("off"), colourKey(outline),
+                                 focused ? colourKey(ring) : QStringLiteral("unfocused"));
+    drawThroughCache(painter, option->rect, key, [=](QPainter* on, const QRect& rect) {
+        const qreal inset = line / 2.0;
+        on->save();
+        on->setRenderHint(QPainter::Antialiasing, true);
+        if (enabled) {
+            on->setBrush(fill);
+            on->setPen(QPen(outline, line));
+        } else {
+            on->setBrush(Qt::NoBrush);
+            on->setPen(QPen(outline, line, Qt::DashLine));
         }
-        painter->setBrush(fill);
-        painter->setPen(QPen(palette.color(QPalette::Dark), lineWidth()));
-    } else {
-        // Off: no fill, and a dashed outline in the caption's colour.
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(palette.color(QPalette::Disabled, QPalette::ButtonText), lineWidth(), Qt::DashLine));
-    }
-    painter->drawRoundedRect(box, cornerRadius, cornerRadius);
-    if ((option->state & State_HasFocus) != 0) {
-        const qreal ring = lineWidth() + focusWidth / 2.0;
-        painter->setBrush(Qt::NoBrush);
-        const QColor ringColour = heldDown && (option->state & State_Enabled) != 0
-                                      ? toQColor(_colours->buttonPressedFocus)
-                                      : palette.color(QPalette::Highlight);
-        painter->setPen(QPen(ringColour, focusWidth));
-        painter->drawRoundedRect(QRectF(option->rect).adjusted(ring, ring, -ring, -ring), cornerRadius - 1,
-                                 cornerRadius - 1);
-    }
-    painter->restore();
+        on->drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), cornerRadius, cornerRadius);
+        if (focused) {
+            const qreal ringInset = line + focusWidth / 2.0;
+            on->setBrush(Qt::NoBrush);
+            on->setPen(QPen(ring, focusWidth));
+            on->drawRoundedRect(QRectF(rect).adjusted(ringInset, ringInset, -ringInset, -ringInset), cornerRadius - 1,
+                                cornerRadius - 1);
+        }
+        on->restore();
+    });
 }
 
 void WindowStyle::drawFieldFrame(const QStyleOption* option, QPainter* painter, bool focused) const
 {
     const int width = focused ? focusWidth : lineWidth();
-    const qreal inset = width / 2.0;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(option->palette.color(focused ? QPalette::Highlight : QPalette::Dark), width));
-    painter->drawRoundedRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset), cornerRadius - 1,
-                             cornerRadius - 1);
-    painter->restore();
+    const QColor colour = option->palette.color(focused ? QPalette::Highlight : QPalette::Dark);
+    const QString key = QStringLiteral("field:%1:%2").arg(width).arg(colourKey(colour));
+    drawThroughCache(painter, option->rect, key, [=](QPainter* on, const QRect& rect) {
+        const qreal inset = width / 2.0;
+        on->save();
+        on->setRenderHint(QPainter::Antialiasing, true);
+        on->setBrush(Qt::NoBrush);
+        on->setPen(QPen(colour, width));
+        on->drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), cornerRadius - 1, cornerRadius - 1);
+        on->restore();
+    });
 }
 
 WindowAppearance::WindowAppearance(QApplication& application)
