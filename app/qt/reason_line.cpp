@@ -2,6 +2,7 @@
 
 #include "app/qt/reason_line.h"
 
+#include <QEvent>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -24,7 +25,32 @@ QSize ReasonLine::minimumSizeHint() const
 
 int ReasonLine::heightForWidth(int width) const
 {
-    return std::max(QLabel::heightForWidth(width), twoLines().height());
+    const QString sentence = text();
+    const auto known = std::find_if(_heights.begin(), _heights.end(), [&](const Height& height) {
+        return height.width == width && height.text == sentence;
+    });
+    if (known != _heights.end()) {
+        return known->height;
+    }
+    const int height = std::max(QLabel::heightForWidth(width), twoLines().height());
+    _heights[_nextHeight] = {sentence, width, height};
+    _nextHeight = (_nextHeight + 1) % _heights.size();
+    return height;
+}
+
+bool ReasonLine::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
+    case QEvent::LayoutDirectionChange:
+        _heights.fill({});
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(event);
 }
 
 int ReasonLine::lineSpacing() const

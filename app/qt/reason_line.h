@@ -7,6 +7,10 @@
 // Controller's.
 
 #include <QLabel>
+#include <QString>
+
+#include <array>
+#include <cstddef>
 
 class ReasonLine : public QLabel {
     Q_OBJECT
@@ -28,8 +32,23 @@ public:
     // once for each font, on the sentence then shown.
     int lineSpacing() const;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     QSize twoLines() const;
+
+    // The heights last computed, for each sentence and width: as the user
+    // types, the same few sentences come back again and again, and each
+    // change of the sentence asks the layout for the height anew. Kept for
+    // one font and one set of margins, and forgotten when they change.
+    struct Height {
+        QString text;
+        int width = -1;
+        int height = 0;
+    };
+    mutable std::array<Height, 8> _heights;
+    mutable std::size_t _nextHeight = 0;
 
     struct Measured {
         QFont font;
