@@ -35,9 +35,9 @@ constexpr int smallestTarget = 24;
 // key, which must name everything the drawing depends on but the size: a
 // button's panel, drawn anew at each change of the button's state, costs a
 // copy instead of stroking its rounded, antialiased and perhaps dashed
-// outline. Where the painter's device pixels would not fall on the
-// picture's (a scaled or rotated painter, a size that the device pixel
-// ratio does not make whole), the shape is drawn directly.
+// outline. Pictures take 128 KiB at most. Where the painter's device pixels
+// would not fall on the picture's (a scaled or rotated painter, a size that
+// the device pixel ratio does not make whole), the shape is drawn directly.
 void drawThroughCache(QPainter* painter, const QRect& rect, const QString& key,
                       const std::function<void(QPainter*, const QRect&)>& draw)
 {
@@ -48,7 +48,10 @@ void drawThroughCache(QPainter* painter, const QRect& rect, const QString& key,
         pixels.width() == std::round(pixels.width()) && pixels.height() == std::round(pixels.height()) &&
         transform.type() <= QTransform::TxTranslate && transform.dx() == std::round(transform.dx()) &&
         transform.dy() == std::round(transform.dy());
-    if (!wholePixels || rect.isEmpty()) {
+    // A large frame, such as the answer area's, is seldom drawn again, and
+    // its picture would only take memory.
+    constexpr qreal largestPicture = 32 * 1024;
+    if (!wholePixels || rect.isEmpty() || pixels.width() * pixels.height() > largestPicture) {
         draw(painter, rect);
         return;
     }
