@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing and checks the code's format, then builds and runs
 # every test twice, in a normal build and in one with AddressSanitizer and
-# UndefinedBehaviorSanitizer (after the normal build's, a report of typing's
-# latency, side by side), and runs each libFuzzer target for a short, fixed
-# time; then builds the Debian package twice and checks it
-# (scripts/check-package.sh).
+# UndefinedBehaviorSanitizer (after the normal build's, reports of typing's
+# latency and of start-up, side by side), and runs each libFuzzer target
+# for a short, fixed time; then builds the Debian package twice and checks
+# it (scripts/check-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -45,8 +45,13 @@ configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_tests build/release
 
 echo "== Typing, side by side with the floor window (a report; the instructions are guarded above)"
-PYTHONPATH=tests /usr/bin/python3 bench/typing.py build/release/app/qt/number-tool build/release/bench/minimal_window \
-    build/release/bench/typing_latency --orca
+for keys in mixed state; do
+    PYTHONPATH=tests /usr/bin/python3 bench/typing.py build/release/app/qt/number-tool \
+        build/release/bench/minimal_window build/release/bench/typing_latency --orca --keys "$keys"
+done
+
+echo "== Start-up, side by side with the widgets window (a report; the instructions are guarded above)"
+RUNS=20 bench/startup.sh
 
 echo "== Sanitizer build"
 configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DNUMBER_TOOL_SANITIZE=ON -DNUMBER_TOOL_BENCHMARKS=OFF
