@@ -51,7 +51,7 @@ for keys in mixed state; do
 done
 
 echo "== Start-up, side by side with the widgets window (a report; the instructions are guarded above)"
-RUNS=20 bench/startup.sh
+bench/startup.sh
 
 echo "== Sanitizer build"
 configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DNUMBER_TOOL_SANITIZE=ON -DNUMBER_TOOL_BENCHMARKS=OFF
