@@ -37,14 +37,9 @@ start_xvfb -screen 0 1280x800x24
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
 
-mkdir "$scratch/services" "$scratch/home"
-cp /usr/share/dbus-1/services/org.a11y.Bus.service "$scratch/services/"
-gnome_environment "$scratch/home"
-start_session_bus "$scratch" "<servicedir>$scratch/services</servicedir>"
-bare_bus=$session_bus_address
-start_session_bus "$scratch" "<standard_session_servicedirs/>"
-portal_bus=$session_bus_address
-DBUS_SESSION_BUS_ADDRESS=$portal_bus gnome_settings prefer-dark false
+# Sets bare_bus and portal_bus.
+start_benchmark_buses "$scratch"
+: "${bare_bus:?}" "${portal_bus:?}"
 
 # event_loops_run DUMP: how many times QEventLoop::exec was called and
 # returned in a callgrind dump. Names are written once and then referred to
@@ -85,7 +80,7 @@ instructions() {
 # when the X server or the session answers at another moment, never fewer
 # than the program's own work.
 least() {
-    local name=$1 lang=$2 bus=$3 run count loops least= most=0
+    local name=$1 lang=$2 bus=$3 run count loops least='' most=0
     shift 3
     for run in 1 2 3; do
         read -r count loops < <(instructions "$name-$run" "$lang" "$bus" "$@")

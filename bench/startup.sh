@@ -41,28 +41,23 @@ taskset -pc 0 "$xvfb_pid" >/dev/null
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
 
-mkdir "$scratch/services" "$scratch/home"
-cp /usr/share/dbus-1/services/org.a11y.Bus.service "$scratch/services/"
-gnome_environment "$scratch/home"
-start_session_bus "$scratch" "<servicedir>$scratch/services</servicedir>"
-bare_bus=$session_bus_address
-start_session_bus "$scratch" "<standard_session_servicedirs/>"
-desktop_bus=$session_bus_address
-DBUS_SESSION_BUS_ADDRESS=$desktop_bus gnome_settings prefer-dark false
+# Sets bare_bus and portal_bus.
+start_benchmark_buses "$scratch"
+: "${bare_bus:?}" "${portal_bus:?}"
 
 probe=(taskset -c 0 build/release/bench/startup_probe)
 on_bare_bus="env DBUS_SESSION_BUS_ADDRESS=$bare_bus"
-on_desktop_bus="env DBUS_SESSION_BUS_ADDRESS=$desktop_bus"
+on_portal_bus="env DBUS_SESSION_BUS_ADDRESS=$portal_bus"
 names=(number-tool widgets-window label-window empty-window number-tool+portal widgets-window+portal)
 commands=("$on_bare_bus build/release/app/qt/number-tool"
           "$on_bare_bus build/release/bench/minimal_window widgets"
           "$on_bare_bus build/release/bench/minimal_window label"
           "$on_bare_bus build/release/bench/minimal_window"
-          "$on_desktop_bus build/release/app/qt/number-tool"
-          "$on_desktop_bus build/release/bench/minimal_window widgets")
+          "$on_portal_bus build/release/app/qt/number-tool"
+          "$on_portal_bus build/release/bench/minimal_window widgets")
 if [ -n "${BEFORE:-}" ]; then
     names+=(before before+portal)
-    commands+=("$on_bare_bus $(realpath "$BEFORE")" "$on_desktop_bus $(realpath "$BEFORE")")
+    commands+=("$on_bare_bus $(realpath "$BEFORE")" "$on_portal_bus $(realpath "$BEFORE")")
 fi
 
 for command in "${commands[@]}"; do

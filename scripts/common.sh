@@ -280,3 +280,20 @@ gnome_environment() {
     mkdir -p "$XDG_CONFIG_HOME/xdg-desktop-portal"
     printf '[preferred]\ndefault=gtk\n' >"$XDG_CONFIG_HOME/xdg-desktop-portal/portals.conf"
 }
+
+# start_benchmark_buses FOLDER: the two session buses the start-up
+# benchmark and its guard run programs on, in a GNOME environment with
+# FOLDER's home: one where no portal is to be had, which knows only the
+# accessibility bus (bare_bus), and one where the real XDG Settings portal
+# answers, set to dark, already running (portal_bus).
+start_benchmark_buses() {
+    local folder=$1
+    mkdir "$folder/services" "$folder/home"
+    cp /usr/share/dbus-1/services/org.a11y.Bus.service "$folder/services/"
+    gnome_environment "$folder/home"
+    start_session_bus "$folder" "<servicedir>$folder/services</servicedir>"
+    bare_bus=$session_bus_address
+    start_session_bus "$folder" "<standard_session_servicedirs/>"
+    portal_bus=$session_bus_address
+    DBUS_SESSION_BUS_ADDRESS=$portal_bus gnome_settings prefer-dark false
+}
