@@ -205,7 +205,7 @@ void WindowStyle::drawButtonPanel(const QStyleOption* option, QPainter* painter)
         enabled ? palette.color(QPalette::Dark) : palette.color(QPalette::Disabled, QPalette::ButtonText);
     const QColor ring =
         heldDown && enabled ? toQColor(_colours->buttonPressedFocus) : palette.color(QPalette::Highlight);
-    const QString key = QStringLiteral("button:%1:%2:%3:%4:%5")
+    const QString key = QStringLiteral("button:%1:%2:%3:%4")
                             .arg(line)
                             .arg(enabled ? colourKey(fill) : QStringLiteral("off"), colourKey(outline),
                                  focused ? colourKey(ring) : QStringLiteral("unfocused"));
