@@ -183,9 +183,6 @@ void DesktopPreferences::awaitAnswer(std::chrono::milliseconds patience)
 void DesktopPreferences::takeAnswers()
 {
     bool any = false;
-    const auto take = [this, &any](const QString& group, const QString& key, const QVariant& value) {
-        any = Appearance::takePortalSetting(_current, group.toStdString(), key.toStdString(), typed(value)) || any;
-    };
     for (auto question = _questions.begin(); question != _questions.end();) {
         if (!question->call.isFinished()) {
             ++question;
@@ -204,13 +201,13 @@ void DesktopPreferences::takeAnswers()
             while (value.metaType() == QMetaType::fromType<QDBusVariant>()) {
                 value = qvariant_cast<QDBusVariant>(value).variant();
             }
-            take(text(setting->group), text(setting->key), value);
+            any = take(text(setting->group), text(setting->key), value) || any;
             continue;
         }
         const SettingGroups groups = QDBusPendingReply<SettingGroups>(call).value();
         for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
             for (auto value = group->cbegin(); value != group->cend(); ++value) {
-                take(group.key(), value.key(), value.value());
+                any = take(group.key(), value.key(), value.value()) || any;
             }
         }
     }
@@ -226,8 +223,12 @@ void DesktopPreferences::settingChanged(const QDBusMessage& message)
         return;
     }
     const QVariant value = qvariant_cast<QDBusVariant>(arguments.at(2)).variant();
-    if (Appearance::takePortalSetting(_current, arguments.at(0).toString().toStdString(),
-                                      arguments.at(1).toString().toStdString(), typed(value))) {
+    if (take(arguments.at(0).toString(), arguments.at(1).toString(), value)) {
         emit changed();
     }
+}
+
+bool DesktopPreferences::take(const QString& group, const QString& key, const QVariant& value)
+{
+    return Appearance::takePortalSetting(_current, group.toStdString(), key.toStdString(), typed(value));
 }

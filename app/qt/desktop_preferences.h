@@ -12,6 +12,8 @@
 
 #include <QDBusPendingCall>
 #include <QObject>
+#include <QString>
+#include <QVariant>
 
 #include <chrono>
 #include <optional>
@@ -54,6 +56,9 @@ private:
     // comes first of awaitAnswer() and the event loop.
     void takeAnswers();
     bool answered() const;
+    // One setting the portal sent, typed by the core; whether it changed the
+    // preferences.
+    bool take(const QString& group, const QString& key, const QVariant& value);
     // Qt's own light or dark and contrast; whether they changed.
     bool takeToolkitPreferences();
 
