@@ -11,7 +11,7 @@
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 Announcer::Announcer(QWidget* statusLine) : _statusLine(statusLine) {}
 #else
-Announcer::Announcer(QWidget* statusLine)
+Announcer::Announcer(QWidget* statusLine) : _statusLine(statusLine)
 {
     for (QWidget*& notice : _notices) {
         notice = new AnnouncerNotice(statusLine);
@@ -24,7 +24,10 @@ Announcer::Announcer(QWidget* statusLine)
 
 void Announcer::announce(const QString& message) const
 {
-    if (message.isEmpty()) {
+    // Until the window shows there is no one to tell, and a notice named
+    // now would be said as the window shows, before the field the focus
+    // reads with its description, which already says the same.
+    if (message.isEmpty() || !_statusLine->isVisible()) {
         return;
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

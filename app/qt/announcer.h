@@ -19,14 +19,14 @@ public:
     // Announces from the status line, a widget that outlives this.
     explicit Announcer(QWidget* statusLine);
 
-    // Said each time, even when the same as the last.
+    // Said each time, even when the same as the last; nothing is said
+    // while the window is not shown.
     void announce(const QString& message) const;
 
 private:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // The announcements' source.
     QWidget* _statusLine;
-#else
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // The notifications: children of the status line, taken in turn. A
     // screen reader reads a notification's name when it comes to the event,
     // which can be after the next keystroke, so each message keeps its own

@@ -200,6 +200,35 @@ TEST_F(CalculatorWindowTest, EveryAnswerAndRefusalIsAnnouncedAndEveryChangedReas
     EXPECT_EQ(events.announced(), expected);
 }
 
+// A window made while a screen reader listens announces nothing as it is
+// built or shown: the focus reads the field with its description, which
+// says the first reasons; said besides, they would be heard twice.
+TEST(CalculatorWindowStartTest, NothingIsAnnouncedUntilTheUserDoesSomething)
+{
+    const ScopedLocale locale(QLocale::c());
+    const AccessibilityEvents events;
+    CalculatorWindow window(englishCatalog());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* input = windowControl<QLineEdit>(window, "inputField");
+    input->setFocus();
+    QApplication::processEvents();
+    // With older Qt the window shows its notices with it, and with no name
+    // there is nothing in them to say.
+    std::vector<std::string> said;
+    for (const QString& message : events.announced()) {
+        if (!message.isEmpty()) {
+            said.push_back(message.toStdString());
+        }
+    }
+    EXPECT_EQ(said, std::vector<std::string>{});
+    EXPECT_EQ(input->accessibleDescription(),
+              "All four buttons are off because the field is not filled: type a number.");
+    // The first thing the user does is told.
+    QTest::keyClicks(input, "a");
+    EXPECT_FALSE(events.announced().empty());
+}
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // A screen reader may say a changed description only when it is not too like
 // the one it last took (Orca 51 does), and one refusal is always like
