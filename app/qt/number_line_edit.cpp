@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -41,7 +42,22 @@ private:
     std::unique_ptr<NumberFormatter> _formatter;
 };
 
-NumberLineEdit::NumberLineEdit(QWidget* parent) : QLineEdit(parent) {}
+NumberLineEdit::NumberLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // What a key or an input method changed is drawn and shown at once,
+    // before those told of the change after this (the window) turn buttons
+    // on or off and reword the reason line: the typist sees the key as soon
+    // as a plain field would show it, and the rest follows in the next
+    // frame. It is drawn here, not once the event is over, so that the
+    // window still hears of the change where a plain field's listeners do
+    // and assistive technology is told everything in the usual order; the
+    // field is drawn again, with its caret moved, in that next frame.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (_typing) {
+            repaint();
+        }
+    });
+}
 
 QSize NumberLineEdit::minimumSizeHint() const
 {
@@ -128,6 +144,7 @@ void NumberLineEdit::pasteThroughFormatter(QClipboard::Mode mode)
 
 void NumberLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    const QScopedValueRollback typing(_typing, true);
     if (event->matches(QKeySequence::Paste)) {
         pasteThroughFormatter(QClipboard::Clipboard);
         event->accept();
@@ -150,6 +167,7 @@ void NumberLineEdit::keyPressEvent(QKeyEvent* event)
 
 void NumberLineEdit::inputMethodEvent(QInputMethodEvent* event)
 {
+    const QScopedValueRollback typing(_typing, true);
     const QString commit = event->commitString();
     if (commit.isEmpty() && event->replacementLength() == 0) {
         QLineEdit::inputMethodEvent(event);

@@ -57,4 +57,6 @@ private:
 
     // Owns the formatter; a child of the field.
     NumberFormatterValidator* _validator = nullptr;
+    // While a key or an input method's event is taken.
+    bool _typing = false;
 };

@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class GermanCalculatorWindowTest : public CalculatorWindowTest {
@@ -338,6 +342,63 @@ TEST_F(CalculatorWindowTest, ARefusedCharacterThatDrawsNothingIsNamed)
         EXPECT_EQ(input->text(), "72");
         EXPECT_TRUE(reasonLine->text().startsWith(row.said)) << reasonLine->text().toStdString();
     }
+}
+
+// Calls back on every paint of the watched widget.
+class PaintWatcher : public QObject {
+public:
+    PaintWatcher(QWidget* watched, std::function<void()> callback) : onPaint(std::move(callback))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            onPaint();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onPaint;
+};
+
+// A key or an input method's commit is drawn in the field before the
+// buttons and the reason line answer it; the answer still comes before the
+// event is over. Text set any other way is answered at once and drawn with
+// the rest.
+TEST_F(CalculatorWindowTest, WhatIsTypedIsDrawnBeforeTheWindowAnswersIt)
+{
+    struct Drawn {
+        QString text;
+        bool factorOn;
+    };
+    std::vector<Drawn> drawn;
+    const PaintWatcher watcher(input, [&] { drawn.push_back({input->text(), factor->isEnabled()}); });
+    const auto expectDrawnBeforeTheAnswer = [&](const QString& text, const char* how) {
+        ASSERT_FALSE(drawn.empty()) << how;
+        EXPECT_EQ(drawn.front().text, text) << how;
+        EXPECT_FALSE(drawn.front().factorOn) << how;
+        // Answered before the event returned.
+        EXPECT_TRUE(factor->isEnabled()) << how;
+    };
+
+    QTest::keyPress(input, Qt::Key_7);
+    expectDrawnBeforeTheAnswer("7", "typed");
+    QTest::keyPress(input, Qt::Key_Backspace);
+    EXPECT_FALSE(factor->isEnabled());
+    drawn.clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("８"));
+    QApplication::sendEvent(input, &commit);
+    expectDrawnBeforeTheAnswer("8", "committed");
+    input->clear();
+    drawn.clear();
+    input->setText("9");
+    EXPECT_TRUE(drawn.empty());
+    EXPECT_TRUE(factor->isEnabled());
 }
 
 TEST_F(CalculatorWindowTest, TheContextMenusPasteReadsTheNumberToo)
