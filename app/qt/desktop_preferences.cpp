@@ -126,7 +126,11 @@ void DesktopPreferences::ask()
         return;
     }
     qDBusRegisterMetaType<SettingGroups>();
-    bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this, SLOT(settingChanged(QDBusMessage)));
+    // Subscribed without naming the portal: for a name, Qt would first ask
+    // the bus who owns it and wait for the answer, a round trip before the
+    // window is built. Who the portal is comes with its answers, and
+    // settingChanged() follows that sender only.
+    bus.connect(QString(), path, interface, QStringLiteral("SettingChanged"), this, SLOT(settingChanged(QDBusMessage)));
 
     _asked = std::chrono::steady_clock::now();
     QDBusMessage readAll = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("ReadAll"));
@@ -194,6 +198,7 @@ void DesktopPreferences::takeAnswers()
         if (call.isError()) {
             continue;
         }
+        _portal = call.reply().service();
         if (setting) {
             // Read wraps the value in one variant more than the signature
             // says, for compatibility with its first version.
@@ -217,6 +222,32 @@ void DesktopPreferences::takeAnswers()
 }
 
 void DesktopPreferences::settingChanged(const QDBusMessage& message)
+{
+    if (!_portal.isEmpty() && message.service() == _portal) {
+        takeChange(message);
+        return;
+    }
+    // From a sender not known to be the portal: a portal started or
+    // restarted since it answered, or anyone else on the bus. The bus says
+    // who owns the portal's name now; changes are taken in the order they
+    // came, since the answers come in the order of the questions.
+    QDBusMessage owner =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    owner << service;
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(owner), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, message](QDBusPendingCallWatcher* answer) {
+        answer->deleteLater();
+        const QDBusPendingReply<QString> name = *answer;
+        if (name.isError() || name.value() != message.service()) {
+            return;
+        }
+        _portal = name.value();
+        takeChange(message);
+    });
+}
+
+void DesktopPreferences::takeChange(const QDBusMessage& message)
 {
     const QVariantList arguments = message.arguments();
     if (arguments.size() != 3 || arguments.at(2).metaType() != QMetaType::fromType<QDBusVariant>()) {

@@ -46,9 +46,10 @@ signals:
     void changed();
 
 public slots:
-    // The portal's SettingChanged(group, key, value). The bus delivers it
-    // only to a public slot, and to one typed with a variant not at all in
-    // Qt 6.4: the slot takes the message.
+    // The portal's SettingChanged(group, key, value), taken only from the
+    // owner of the portal's name. The bus delivers it only to a public slot,
+    // and to one typed with a variant not at all in Qt 6.4: the slot takes
+    // the message.
     void settingChanged(const QDBusMessage& message);
 
 private:
@@ -56,6 +57,8 @@ private:
     // comes first of awaitAnswer() and the event loop.
     void takeAnswers();
     bool answered() const;
+    // A SettingChanged known to come from the portal.
+    void takeChange(const QDBusMessage& message);
     // One setting the portal sent, typed by the core; whether it changed the
     // preferences.
     bool take(const QString& group, const QString& key, const QVariant& value);
@@ -71,4 +74,6 @@ private:
     };
     std::vector<Question> _questions;
     std::chrono::steady_clock::time_point _asked;
+    // The portal's own name on the bus, as its last answer came from.
+    QString _portal;
 };

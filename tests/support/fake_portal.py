@@ -5,12 +5,16 @@ window should make of it is the tests'.
 "silent" never answers; "late" answers ReadAll dark after two seconds, and
 Read never; "odd" answers at once with every value of a type or value that
 does not fit, then says the same through SettingChanged, and at last changes
-to dark properly.
+to dark properly; "impostor" answers at once with nothing set, then after
+two seconds another program on the bus, which does not own the portal's
+name, says dark through a SettingChanged of its own (and prints "impostor
+spoke"), and two seconds later the portal starts again under a new
+connection, which says dark.
 """
 
 import sys
 
-MODES = ("silent", "late", "odd")
+MODES = ("silent", "late", "odd", "impostor")
 
 PORTAL_INTERFACE = """<node><interface name="org.freedesktop.portal.Settings">
   <method name="ReadAll"><arg type="as" direction="in"/><arg type="a{sa{sv}}" direction="out"/></method>
@@ -48,13 +52,39 @@ def serve(mode):
         if mode == "late":
             GLib.timeout_add(2000, lambda: invocation.return_value(GLib.Variant("(a{sa{sv}})", (dark,))) and False)
             return
-        invocation.return_value(GLib.Variant("(a{sa{sv}})", (odd,)))
+        invocation.return_value(GLib.Variant("(a{sa{sv}})", ({} if mode == "impostor" else odd,)))
 
     def emit(connection, group, key, value):
         connection.emit_signal(None, "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings",
                                "SettingChanged", GLib.Variant("(ssv)", (group, key, value)))
 
+    def impersonate():
+        impostor = Gio.DBusConnection.new_for_address_sync(
+            Gio.dbus_address_get_for_bus_sync(Gio.BusType.SESSION),
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+        held.append(impostor)
+        emit(impostor, "org.freedesktop.appearance", "color-scheme", GLib.Variant("u", 1))
+        impostor.flush_sync()
+        print("impostor spoke", flush=True)
+        GLib.timeout_add(2000, restart)
+        return False
+
+    def restart():
+        # The name given up, and taken by a new connection, as a portal
+        # that ended and was started again.
+        Gio.bus_unown_name(owner)
+        again = Gio.DBusConnection.new_for_address_sync(
+            Gio.dbus_address_get_for_bus_sync(Gio.BusType.SESSION),
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+        held.append(again)
+        Gio.bus_own_name_on_connection(again, "org.freedesktop.portal.Desktop", Gio.BusNameOwnerFlags.NONE,
+                                       lambda connection, name: emit(connection, "org.freedesktop.appearance",
+                                                                     "color-scheme", GLib.Variant("u", 1)))
+        return False
+
     def acquired(connection, name):
+        if mode == "impostor":
+            GLib.timeout_add(2000, impersonate)
         if mode != "odd":
             return
 
@@ -74,8 +104,12 @@ def serve(mode):
         connection.register_object("/org/freedesktop/portal/desktop", info, call,
                                    lambda *_: GLib.Variant("u", 1), None)
 
-    Gio.bus_own_name(Gio.BusType.SESSION, "org.freedesktop.portal.Desktop", Gio.BusNameOwnerFlags.NONE,
-                     bus_acquired, acquired, lambda *_: loop.quit())
+    def lost(connection, name):
+        if mode != "impostor":
+            loop.quit()
+
+    owner = Gio.bus_own_name(Gio.BusType.SESSION, "org.freedesktop.portal.Desktop", Gio.BusNameOwnerFlags.NONE,
+                             bus_acquired, acquired, lost)
     loop.run()
     return 0
 

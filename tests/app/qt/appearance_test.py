@@ -19,9 +19,10 @@ GSettings, kept by dconf under a private home, as on a GNOME desktop.
   running; the repaint is timed, and what shows next must be dark too.
 - text-size-on-x11, text-size-on-wayland: GNOME's text size reaches the
   window once.
-- silent-portal, late-portal, odd-portal: a fake portal in place of the real
-  one, which misbehaves so; the window opens light all the same, and follows
-  what comes right.
+- silent-portal, late-portal, odd-portal, impostor-portal: a fake portal in
+  place of the real one, which misbehaves so; the window opens light all the
+  same, and follows what comes right: from the portal, restarted too, and
+  from no one else on the bus.
 
 Usage: PYTHONPATH=tests tests/app/qt/appearance_test.py NUMBER_TOOL [--scenario NAME]... [--screenshots DIR]
                                                         [--keep]
@@ -339,6 +340,12 @@ def light_background(check, number_tool):
         return corner
 
 
+def logged(session, name):
+    """What a program the session started has written to its log so far."""
+    with open(os.path.join(session.folder, name), encoding="utf-8") as log:
+        return log.read()
+
+
 def misbehaving_portal(check, number_tool, mode):
     """The window opens, in the light style, whatever a portal does wrong, and
     follows what it says right later."""
@@ -360,6 +367,11 @@ def misbehaving_portal(check, number_tool, mode):
         first = Screenshot(session).pixel(*WINDOW_CORNER)
         if first != light:
             check.fail(f"under the {mode} portal the window opened with {first}, not in the light style's {light}")
+        if mode == "impostor":
+            wait_for(lambda: "impostor spoke" in logged(session, "fake-portal.log"), "the impostor to say dark")
+            time.sleep(0.5)
+            if luminance(field_background(session, client)) < 0.2:
+                check.fail("the window turned dark when a program that is not the portal said so")
         if mode != "silent":
             wait_for(lambda: luminance(field_background(session, client)) < 0.2,
                      f"the window to follow the {mode} portal's answer to dark", seconds=10)
