@@ -8,19 +8,7 @@
 #include <QAccessibleAnnouncementEvent>
 #endif
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 Announcer::Announcer(QWidget* statusLine) : _statusLine(statusLine) {}
-#else
-Announcer::Announcer(QWidget* statusLine) : _statusLine(statusLine)
-{
-    for (QWidget*& notice : _notices) {
-        notice = new AnnouncerNotice(statusLine);
-        // Takes no room and no input: it is there for assistive technology.
-        notice->setFixedSize(0, 0);
-        notice->setFocusPolicy(Qt::NoFocus);
-    }
-}
-#endif
 
 void Announcer::announce(const QString& message) const
 {
@@ -35,8 +23,22 @@ void Announcer::announce(const QString& message) const
     announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&announcement);
 #else
-    // A notification is spoken as it starts showing.
-    QWidget* notice = _notices.at(_next++ % _notices.size());
+    // The notifications are made for a screen reader, when one listens.
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // A notification is spoken as it starts showing; one made now shows
+    // for the first time, and Qt says so.
+    QWidget*& notice = _notices.at(_next++ % _notices.size());
+    if (notice == nullptr) {
+        notice = new AnnouncerNotice(_statusLine);
+        // Takes no room and no input: it is there for assistive technology.
+        notice->setFixedSize(0, 0);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setAccessibleName(message);
+        notice->show();
+        return;
+    }
     notice->setAccessibleName(message);
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

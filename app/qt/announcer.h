@@ -27,11 +27,11 @@ private:
     // The announcements' source.
     QWidget* _statusLine;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // The notifications: children of the status line, taken in turn. A
-    // screen reader reads a notification's name when it comes to the event,
-    // which can be after the next keystroke, so each message keeps its own
-    // until several more came.
-    std::array<QWidget*, 8> _notices{};
+    // The notifications: children of the status line, taken in turn, each
+    // made when first needed. A screen reader reads a notification's name
+    // when it comes to the event, which can be after the next keystroke, so
+    // each message keeps its own until several more came.
+    mutable std::array<QWidget*, 8> _notices{};
     mutable std::size_t _next = 0;
 #endif
 };

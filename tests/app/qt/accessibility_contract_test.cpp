@@ -15,6 +15,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtGlobal>
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -209,8 +214,9 @@ void buildTwins(const QWidget& widget, QWidget* twinParent, std::vector<std::pai
 
 // The window's controls as its interface file and code make them, each by
 // name, and the notices an Announcer shows in the status line with Qt
-// older than 6.8 (named "notice", having no name of their own). A control
-// missing from the window, or one not listed, fails the test.
+// older than 6.8 (named "notice", having no name of their own), once a
+// screen reader has needed them all. A control missing from the window, or
+// one not listed, fails the test.
 std::multiset<std::string> expectedControls()
 {
     std::multiset<std::string> controls = {"CalculatorWindow", "inputLabel",       "inputField",  "squareRootField",
@@ -319,6 +325,21 @@ std::string joined(const Items& items)
 
 class AccessibilityContractTest : public CalculatorWindowTest {
 protected:
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // The notices are made as a screen reader first needs them: with one
+    // listening, as many refusals as there are notices make them all.
+    void SetUp() override
+    {
+        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        ASSERT_NE(platform, nullptr);
+        platform->setActive(true);
+        for (int notice = 0; notice < 8; ++notice) {
+            QTest::keyClick(input, Qt::Key_A);
+        }
+        platform->setActive(false);
+    }
+#endif
+
     // Every control of the window against its twin, in a window of the
     // same size shown beside it; the controls are those listed above.
     void expectEveryControlOffersWhatQtGives()

@@ -213,15 +213,7 @@ TEST(CalculatorWindowStartTest, NothingIsAnnouncedUntilTheUserDoesSomething)
     auto* input = windowControl<QLineEdit>(window, "inputField");
     input->setFocus();
     QApplication::processEvents();
-    // With older Qt the window shows its notices with it, and with no name
-    // there is nothing in them to say.
-    std::vector<std::string> said;
-    for (const QString& message : events.announced()) {
-        if (!message.isEmpty()) {
-            said.push_back(message.toStdString());
-        }
-    }
-    EXPECT_EQ(said, std::vector<std::string>{});
+    EXPECT_EQ(events.announced(), std::vector<QString>{});
     EXPECT_EQ(input->accessibleDescription(),
               "All four buttons are off because the field is not filled: type a number.");
     // The first thing the user does is told.
