@@ -3,10 +3,30 @@
 #include "app/qt/reason_line.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QList>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Whether the font's own face, without a fallback, has a glyph for every
+// character of the text.
+bool drawsEveryLetter(const QFont& font, const QString& text)
+{
+    const QRawFont face = QRawFont::fromFont(font);
+    if (!face.isValid()) {
+        return false;
+    }
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+                       [&](uint character) { return face.supportsCharacter(character); });
+}
+
+} // namespace
 
 ReasonLine::ReasonLine(QWidget* parent) : QLabel(parent)
 {
@@ -59,15 +79,23 @@ int ReasonLine::lineSpacing() const
     if (text().isEmpty()) {
         return own;
     }
-    if (_measured.lineSpacing == 0 || _measured.font != font()) {
-        // One line, as the label lays it out: its height is that of the
-        // tallest font that draws a letter of it.
-        QTextLayout layout(text(), font());
-        layout.beginLayout();
-        const QTextLine line = layout.createLine();
-        layout.endLayout();
-        _measured = {font(), std::max(own, static_cast<int>(std::ceil(line.height())))};
+    if (_measured.lineSpacing != 0 && _measured.font == font()) {
+        return _measured.lineSpacing;
     }
+    // One line, as the label lays it out: its height is that of the tallest
+    // font that draws a letter of it. Where the widget's own font draws
+    // every letter, that is its own height, known without shaping the line.
+    const QFontMetricsF metrics(font());
+    const auto ownHeight = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent()));
+    if (drawsEveryLetter(font(), text())) {
+        _measured = {font(), std::max(own, ownHeight)};
+        return _measured.lineSpacing;
+    }
+    QTextLayout layout(text(), font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    _measured = {font(), std::max(own, static_cast<int>(std::ceil(line.height())))};
     return _measured.lineSpacing;
 }
 

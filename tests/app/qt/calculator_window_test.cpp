@@ -2,6 +2,7 @@
 // keystrokes into the entry field, clicks on the buttons.
 
 #include "app/appearance.h"
+#include "app/qt/reason_line.h"
 #include "calculator_window_fixture.h"
 
 #include <QApplication>
@@ -13,12 +14,14 @@
 #include <QLabel>
 #include <QPalette>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <set>
 #include <utility>
@@ -303,6 +306,32 @@ TEST_F(CalculatorWindowTest, ReasonLineShowsEveryLineAndKeepsRoomForTwo)
     window.resize(window.minimumSize());
     QApplication::processEvents();
     EXPECT_GT(reasonLine->heightForWidth(reasonLine->width()), twoLines);
+}
+
+// The window's smallest size follows how far apart the reason line's lines
+// are as laid out, whichever fonts draw the letters; where the line's own
+// font draws them all, that is known without laying the line out, and must
+// be the same.
+TEST(ReasonLineTest, LinesAreAsFarApartAsTheSentenceLaidOut)
+{
+    const std::vector<std::pair<const char*, QString>> sentences = {
+        {"English", "All four buttons are off because the field is not filled: type a number."},
+        {"French, with accents", "Les quatre boutons sont inactifs car le champ est vide : saisissez un nombre."},
+        {"Arabic", "الأزرار الأربعة معطلة لأن الحقل فارغ: اكتب رقمًا."},
+        {"Hindi", "चारों बटन बंद हैं क्योंकि फ़ील्ड खाली है: कोई संख्या लिखें।"},
+        {"Japanese", "欄が空なので、四つのボタンはすべて無効です。数を入力してください。"},
+        {"Korean", "입력란이 비어 있어 네 버튼이 모두 꺼져 있습니다. 숫자를 입력하세요."},
+    };
+    for (const auto& [language, sentence] : sentences) {
+        ReasonLine line;
+        line.setText(sentence);
+        QTextLayout layout(sentence, line.font());
+        layout.beginLayout();
+        const QTextLine laidOut = layout.createLine();
+        layout.endLayout();
+        const int expected = std::max(line.fontMetrics().lineSpacing(), static_cast<int>(std::ceil(laidOut.height())));
+        EXPECT_EQ(line.lineSpacing(), expected) << language;
+    }
 }
 
 TEST_F(CalculatorWindowTest, FollowsTheDesktopPalette)
