@@ -8,16 +8,14 @@
 # locale given (German unless told) on the first. Prints each count and its
 # ratio.
 #
-# With --check, fails when number-tool's count is more than 1.035 times the
+# With --check, fails when number-tool's count is more than 1.03 times the
 # widgets window's on the same bus, or its count in a locale more than 1.02
 # times its own in C (what loading the catalogs may cost); or when it waits
 # in more event loops than the widgets window does: the portal's answer
 # travels while the window is built, and a wait for it before would show
-# here though no clock could be trusted to see it. Counted without a
-# session bus, as this did before, number-tool ran 1.021 times the widgets
-# window's instructions, under a bound of 1.03; on a bus it runs 1.026 to
-# 1.029 times (asking the portal is 0.2 % of it; the rest was not isolated),
-# so the bound there is 1.035.
+# here though no clock could be trusted to see it. On a bus number-tool
+# runs 1.021 times the widgets window's instructions with Qt 6.4 and 1.007
+# to 1.009 with Qt 6.8 and 6.11, either bus.
 #
 # Usage: count_startup_instructions.sh [--check] NUMBER_TOOL MINIMAL_WINDOW [LANG...]
 set -euo pipefail
@@ -114,9 +112,9 @@ read -r c c_loops < <(least c C "$bare_bus" "$number_tool")
 read -r widgets widgets_loops < <(least widgets C "$bare_bus" "$minimal_window" widgets)
 read -r portal portal_loops < <(least portal C "$portal_bus" "$number_tool")
 read -r widgets_portal widgets_portal_loops < <(least widgets-portal C "$portal_bus" "$minimal_window" widgets)
-report "number-tool, C, no portal" "$c" "$widgets" "the widgets window" 1.035
+report "number-tool, C, no portal" "$c" "$widgets" "the widgets window" 1.03
 waits "number-tool, C, no portal" "$c_loops" "$widgets_loops"
-report "number-tool, C, the portal answering" "$portal" "$widgets_portal" "the widgets window" 1.035
+report "number-tool, C, the portal answering" "$portal" "$widgets_portal" "the widgets window" 1.03
 waits "number-tool, C, the portal answering" "$portal_loops" "$widgets_portal_loops"
 for locale in "${locales[@]}"; do
     read -r count _ < <(least "$locale" "$locale" "$bare_bus" "$number_tool")
