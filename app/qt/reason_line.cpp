@@ -85,10 +85,9 @@ int ReasonLine::lineSpacing() const
     // One line, as the label lays it out: its height is that of the tallest
     // font that draws a letter of it. Where the widget's own font draws
     // every letter, that is its own height, known without shaping the line.
-    const QFontMetricsF metrics(font());
-    const auto ownHeight = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent()));
     if (drawsEveryLetter(font(), text())) {
-        _measured = {font(), std::max(own, ownHeight)};
+        const QFontMetricsF metrics(font());
+        _measured = {font(), std::max(own, static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())))};
         return _measured.lineSpacing;
     }
     QTextLayout layout(text(), font());
