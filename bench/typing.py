@@ -11,8 +11,12 @@ to a file), as a blind user's desktop has it. Prints the medians and 95th
 percentiles and their ratios to the floor's.
 
 With --instructions it counts instead, under valgrind, the instructions a
-key costs each program (the same on every run), and with --check fails
-where number-tool's are more than the given ratio to the floor's.
+key costs each program, the least of two runs, and with --check fails
+where number-tool's are more than the given ratio to the floor's. A run
+counts the same as the next, except now and then one that counts some
+hundred thousand more a key for number-tool: work that came while the keys
+were typed but was not theirs (seen once in ten runs on Debian 13, the
+first after a build); the least is the keys' own.
 
 Usage: PYTHONPATH=tests bench/typing.py NUMBER_TOOL MINIMAL_WINDOW TYPING_LATENCY [--orca]
                  [--keys mixed|state] [--rounds N] [--lang LOCALE]
@@ -167,8 +171,9 @@ def main():
                 reader.start_speech()
                 reader.start_orca()
             if arguments.instructions:
-                counts = {name: instructions_per_key(session, command, latency, arguments.lang, keys,
-                                                     profile_path(arguments.profiles, name, with_orca))
+                counts = {name: min(instructions_per_key(session, command, latency, arguments.lang, keys,
+                                                         profile_path(arguments.profiles, f"{name} {run}", with_orca))
+                                    for run in (1, 2))
                           for name, command in programs.items()}
                 for name, count in counts.items():
                     print(f"{name:24} {count:12.0f} instructions a key, {count / counts['floor window']:.3f} × the floor"
