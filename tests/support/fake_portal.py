@@ -58,12 +58,20 @@ def serve(mode):
         connection.emit_signal(None, "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings",
                                "SettingChanged", GLib.Variant("(ssv)", (group, key, value)))
 
-    def impersonate():
-        impostor = Gio.DBusConnection.new_for_address_sync(
+    def say_dark(connection, *_):
+        emit(connection, "org.freedesktop.appearance", "color-scheme", GLib.Variant("u", 1))
+
+    def new_connection():
+        """Another connection to the session bus, kept open."""
+        connection = Gio.DBusConnection.new_for_address_sync(
             Gio.dbus_address_get_for_bus_sync(Gio.BusType.SESSION),
             Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
-        held.append(impostor)
-        emit(impostor, "org.freedesktop.appearance", "color-scheme", GLib.Variant("u", 1))
+        held.append(connection)
+        return connection
+
+    def impersonate():
+        impostor = new_connection()
+        say_dark(impostor)
         impostor.flush_sync()
         print("impostor spoke", flush=True)
         GLib.timeout_add(2000, restart)
@@ -73,13 +81,8 @@ def serve(mode):
         # The name given up, and taken by a new connection, as a portal
         # that ended and was started again.
         Gio.bus_unown_name(owner)
-        again = Gio.DBusConnection.new_for_address_sync(
-            Gio.dbus_address_get_for_bus_sync(Gio.BusType.SESSION),
-            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
-        held.append(again)
-        Gio.bus_own_name_on_connection(again, "org.freedesktop.portal.Desktop", Gio.BusNameOwnerFlags.NONE,
-                                       lambda connection, name: emit(connection, "org.freedesktop.appearance",
-                                                                     "color-scheme", GLib.Variant("u", 1)))
+        Gio.bus_own_name_on_connection(new_connection(), "org.freedesktop.portal.Desktop",
+                                       Gio.BusNameOwnerFlags.NONE, say_dark)
         return False
 
     def acquired(connection, name):
@@ -94,8 +97,7 @@ def serve(mode):
                     emit(connection, group, key, value)
             emit(connection, "org.freedesktop.appearance", "color-scheme", GLib.Variant("u", 7))
             emit(connection, "org.gnome.desktop.interface", "text-scaling-factor", GLib.Variant("d", float("nan")))
-            GLib.timeout_add(1000, lambda: emit(connection, "org.freedesktop.appearance", "color-scheme",
-                                                GLib.Variant("u", 1)) and False)
+            GLib.timeout_add(1000, lambda: say_dark(connection) and False)
             return False
         GLib.timeout_add(2000, signals)
 

@@ -217,13 +217,17 @@ void buildTwins(const QWidget& widget, QWidget* twinParent, std::vector<std::pai
 // older than 6.8 (named "notice", having no name of their own), once a
 // screen reader has needed them all. A control missing from the window, or
 // one not listed, fails the test.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+constexpr int announcerNotices = 8;
+#endif
+
 std::multiset<std::string> expectedControls()
 {
     std::multiset<std::string> controls = {"CalculatorWindow", "inputLabel",       "inputField",  "squareRootField",
                                            "factorButton",     "squareRootButton", "primeButton", "asFractionButton",
                                            "reasonLine",       "resultView"};
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    for (int notice = 0; notice < 8; ++notice) {
+    for (int notice = 0; notice < announcerNotices; ++notice) {
         controls.insert("notice");
     }
 #endif
@@ -333,7 +337,7 @@ protected:
         QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
         ASSERT_NE(platform, nullptr);
         platform->setActive(true);
-        for (int notice = 0; notice < 8; ++notice) {
+        for (int notice = 0; notice < announcerNotices; ++notice) {
             QTest::keyClick(input, Qt::Key_A);
         }
         platform->setActive(false);
